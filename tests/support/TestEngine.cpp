@@ -1,0 +1,34 @@
+#include "support/TestEngine.h"
+
+namespace Brindax::Gameplay {
+
+Object& TestEngine::CreateObject(std::string name, Vec2 position) {
+    Object& object = GetScene().CreateObject(std::move(name));
+    object.SetPosition(position);
+    return object;
+}
+
+void TestEngine::RunFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) mRuntime.Update();
+}
+
+void TestEngine::RunSeconds(double seconds) {
+    RunFrames(static_cast<int>(std::lround(seconds / mPlatform.NextFrameTime())));
+}
+
+void TestEngine::RunSteps(int count) {
+    const double frameTime = mPlatform.NextFrameTime();
+    mPlatform.SetFrameTime(Clock::FIXED_STEP);
+    RunFrames(count);
+    mPlatform.SetFrameTime(frameTime);
+}
+
+bool TestEngine::RunUntil(const std::function<bool()>& done, double seconds) {
+    for (double elapsed = 0.0; elapsed < seconds; elapsed += mPlatform.NextFrameTime()) {
+        if (done()) return true;
+        mRuntime.Update();
+    }
+    return done();
+}
+
+} // namespace Brindax::Gameplay

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Gameplay.h"
+#include "engine/Runtime.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/scene/Scene.h"
+
+namespace Brindax::Gameplay {
+
+/// The real engine without a window, run frame by frame. An exception from any callback reaches the caller.
+class TestEngine {
+public:
+    explicit TestEngine(const std::filesystem::path& preferenceFile = {}) : mPlatform(preferenceFile) {}
+
+    HeadlessPlatform& GetPlatform() { return mPlatform; }
+    Runtime& GetRuntime() { return mRuntime; }
+    Scene& GetScene() { return mRuntime.GetScene(); }
+
+    Object& CreateObject(std::string name = "Test object", Vec2 position = Vec2(0.0f));
+
+    /// Runs frames of the platform's frame time, 1/60 s unless changed.
+    void RunFrames(int count = 1);
+    void RunSeconds(double seconds);
+    /// Runs frames that hold exactly one fixed step each.
+    void RunSteps(int count = 1);
+    /// Runs frames until `done` holds, for `seconds` at most, and tells whether it came to hold.
+    bool RunUntil(const std::function<bool()>& done, double seconds);
+
+private:
+    HeadlessPlatform mPlatform;
+    Runtime mRuntime{mPlatform, Runtime::FailurePolicy::Throw};
+};
+
+} // namespace Brindax::Gameplay
