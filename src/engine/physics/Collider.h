@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/physics/PhysicsMaterial.h"
+#include "engine/physics/Query.h"
+#include "engine/physics/Shape.h"
+#include "engine/scene/Component.h"
+
+#include <memory>
+
+class b2Body;
+class b2Fixture;
+class b2Shape;
+
+namespace Brindax::Engine {
+
+enum class ColliderRole {
+    Solid,
+    /// Stops nothing. Queries can find it, and its object is told what overlaps it.
+    Trigger,
+};
+
+/// An area on its object's layer. It belongs to the nearest body at or above its object; without one it is static,
+/// and stands where the object stood when it was added. Rotation and scale are ignored. All solid colliders collide.
+class Collider : public Component {
+public:
+    /// Receives the convex pieces that make up a collider.
+    class PieceVisitor {
+    public:
+        virtual void Visit(const PlacedShape& piece) = 0;
+
+    protected:
+        ~PieceVisitor() = default;
+    };
+
+    int Layer() const;
+    bool IsTrigger() const { return mRole == ColliderRole::Trigger; }
+    /// None for a static collider.
+    Body* GetBody() const;
+    /// Enabled, active, and not on a body that has left the simulation.
+    bool IsPresent() const;
+
+    const PhysicsMaterial& Material() const { return mMaterial; }
+    /// Also reaches the contacts that exist.
+    void SetMaterial(const PhysicsMaterial& material) { mMaterial = material; }
+
+    /// Moves a static collider to where its object stands now.
+    void FollowObject();
+
+    /// The distance to the collider's closest point: 0 inside, infinite when it has no area.
+    float DistanceTo(Vec2 point) const;
+
+    /// Visits at least the pieces that reach into `area`.
+    virtual void VisitPieces(const Rect& area, PieceVisitor& visitor) const = 0;
+
+protected:
+    explicit Collider(ColliderRole role) : mRole(role) {}
+
+    /// Where the object's origin is in the simulation, and the same relative to the body.
+    Vec2 Origin() const;
+    Vec2 OriginOnBody() const { return mOriginOnBody; }
+    b2Body& Native() const { return *mNative; }
+    b2Fixture* CreateFixture(const b2Shape& shape);
+
+    /// Called as a solid collider is enabled and disabled.
+    virtual void CreateFixtures() = 0;
+    virtual void DestroyFixtures() = 0;
+
+private:
+    void OnCreate() final;
+    void OnEnable() final;
+    void OnDisable() final;
+
+    ColliderRole mRole;
+    PhysicsMaterial mMaterial;
+    Ref<Body> mBody;
+    std::shared_ptr<b2Body> mNative;
+    Vec2 mOriginOnBody{0.0f};
+};
+
+} // namespace Brindax::Engine
