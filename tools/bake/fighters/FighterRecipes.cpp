@@ -1,0 +1,7 @@
+#include "bake/RecipeBook.h"
+
+namespace Brindax::Bake {
+
+void AddFighterRecipes(RecipeBook&) {}
+
+} // namespace Brindax::Bake
