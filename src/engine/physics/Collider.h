@@ -46,7 +46,7 @@ public:
     /// Moves a static collider to where its object stands now.
     void FollowObject();
 
-    /// The distance to the collider's closest point: 0 inside, infinite when it has no area.
+    /// The distance to the closest point of an enabled collider: 0 inside, infinite when it has no area.
     float DistanceTo(Vec2 point) const;
 
     /// Visits at least the pieces that reach into `area`.
