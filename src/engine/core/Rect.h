@@ -24,6 +24,11 @@ struct Rect {
         return point.x >= X && point.y >= Y && point.x < X + Width && point.y < Y + Height;
     }
 
+    /// Touching is not enough.
+    bool Overlaps(const Rect& other) const {
+        return X < other.X + other.Width && other.X < X + Width && Y < other.Y + other.Height && other.Y < Y + Height;
+    }
+
     bool operator==(const Rect&) const = default;
 };
 

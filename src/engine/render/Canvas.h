@@ -17,6 +17,8 @@ struct CornerRadii {
     float BottomLeft = 0.0f;
 
     static CornerRadii All(float radius) { return {radius, radius, radius, radius}; }
+
+    bool operator==(const CornerRadii&) const = default;
 };
 
 struct BoxPaint {

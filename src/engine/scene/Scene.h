@@ -21,6 +21,8 @@ public:
     Object& CreateObject(std::string name, Object* parent = nullptr);
     /// Every object, oldest first.
     std::span<const std::unique_ptr<Object>> Objects() const { return mObjects; }
+    /// Every component, oldest first.
+    std::span<Component* const> Components() const { return mComponents; }
     /// The oldest object of that name that is not about to be destroyed, or none.
     Object* FindObject(std::string_view name) const;
 
