@@ -67,9 +67,11 @@ public:
     void Run();
 
 private:
+    template <typename Step> void guarded(Step&& step);
     void dispatch(const InputEvent& event);
     void simulate();
     void changeScene();
+    /// Called from a `catch` block, whose exception it may throw on.
     void onFailure(const std::exception& failure) const;
 
     Platform& mPlatform;

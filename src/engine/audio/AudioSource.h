@@ -5,6 +5,8 @@
 
 namespace Brindax::Engine {
 
+class SoundOutput;
+
 /// Plays one clip of its own, and any number of one-shots beside it. It never starts by itself, and falls silent when
 /// disabled. What is playing follows the engine's unscaled time, so it is the same with or without a sound device.
 class AudioSource final : public Component {
@@ -36,6 +38,7 @@ private:
     void OnFrame(float deltaTime) override;
     void OnDisable() override { Stop(); }
 
+    SoundOutput& output() const;
     void start(const AudioClipPtr& clip, float volume, bool isOneShot);
 
     AudioClipPtr mClip;

@@ -1,0 +1,35 @@
+#include "engine/audio/AudioClip.h"
+
+#include <SDL.h>
+
+namespace Brindax::Engine {
+
+namespace {
+
+AudioClipPtr convert(std::string name, const void* data, int size, SDL_AudioFormat format, Uint8 channels, int rate) {
+    const std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream(
+        SDL_NewAudioStream(format, channels, rate, AUDIO_S16SYS, 1, AudioClip::SAMPLE_RATE), SDL_FreeAudioStream);
+    if (!stream || SDL_AudioStreamPut(stream.get(), data, size) != 0) return nullptr;
+    SDL_AudioStreamFlush(stream.get());
+    const int available = SDL_AudioStreamAvailable(stream.get());
+    std::vector<std::int16_t> samples(available / sizeof(std::int16_t));
+    SDL_AudioStreamGet(stream.get(), samples.data(), available);
+    return std::make_shared<AudioClip>(std::move(name), std::move(samples));
+}
+
+} // namespace
+
+AudioClipPtr AudioClip::FromSamples(std::string name, std::span<const float> samples, int sampleRate) {
+    return convert(std::move(name), samples.data(), static_cast<int>(samples.size_bytes()), AUDIO_F32SYS, 1, sampleRate);
+}
+
+AudioClipPtr AudioClip::FromFile(std::string name, const std::string& file) {
+    SDL_AudioSpec layout;
+    Uint8* data = nullptr;
+    Uint32 size = 0;
+    if (!SDL_LoadWAV(file.c_str(), &layout, &data, &size)) return nullptr;
+    const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owner(data, SDL_FreeWAV);
+    return convert(std::move(name), data, static_cast<int>(size), layout.format, layout.channels, layout.freq);
+}
+
+} // namespace Brindax::Engine
