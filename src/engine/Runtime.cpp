@@ -29,7 +29,8 @@ void Runtime::LoadScene(const std::string& name) {
     mNextScene = name;
 }
 
-template <typename Step> void Runtime::guarded(Step&& step) {
+template <typename Step>
+void Runtime::guarded(Step&& step) {
     try {
         step();
     } catch (const std::exception& failure) {
@@ -48,7 +49,7 @@ void Runtime::Update() {
 
 void Runtime::Draw() {
     mPlatform.BeginDrawing();
-    mRenderer->DrawWorld(GetScreen().Size);
+    mRenderer->DrawWorld(*mScene, GetScreen().Size);
 }
 
 void Runtime::Run() {

@@ -67,7 +67,8 @@ public:
     void Run();
 
 private:
-    template <typename Step> void guarded(Step&& step);
+    template <typename Step>
+    void guarded(Step&& step);
     void dispatch(const InputEvent& event);
     void simulate();
     void changeScene();

@@ -20,7 +20,8 @@ AudioClipPtr convert(std::string name, const void* data, int size, SDL_AudioForm
 } // namespace
 
 AudioClipPtr AudioClip::FromSamples(std::string name, std::span<const float> samples, int sampleRate) {
-    return convert(std::move(name), samples.data(), static_cast<int>(samples.size_bytes()), AUDIO_F32SYS, 1, sampleRate);
+    return convert(std::move(name), samples.data(), static_cast<int>(samples.size_bytes()), AUDIO_F32SYS, 1,
+                   sampleRate);
 }
 
 AudioClipPtr AudioClip::FromFile(std::string name, const std::string& file) {

@@ -13,7 +13,9 @@ void AudioSource::Play(float volume) {
     start(mClip, volume, false);
 }
 
-void AudioSource::PlayOneShot(const AudioClipPtr& clip, float volume) { start(clip, volume, true); }
+void AudioSource::PlayOneShot(const AudioClipPtr& clip, float volume) {
+    start(clip, volume, true);
+}
 
 void AudioSource::SetPaused(bool paused) {
     mbPaused = paused;
@@ -25,7 +27,9 @@ void AudioSource::Stop() {
     mVoices.clear();
 }
 
-bool AudioSource::IsPlaying() const { return !mbPaused && !mVoices.empty(); }
+bool AudioSource::IsPlaying() const {
+    return !mbPaused && !mVoices.empty();
+}
 
 void AudioSource::OnFrame(float) {
     if (!IsPlaying()) return;
@@ -33,7 +37,9 @@ void AudioSource::OnFrame(float) {
     std::erase_if(mVoices, [](const Voice& voice) { return voice.RemainingSeconds <= 0.0f; });
 }
 
-SoundOutput& AudioSource::output() const { return GetRuntime().GetPlatform().GetSoundOutput(); }
+SoundOutput& AudioSource::output() const {
+    return GetRuntime().GetPlatform().GetSoundOutput();
+}
 
 void AudioSource::start(const AudioClipPtr& clip, float volume, bool isOneShot) {
     if (!clip || !IsActiveAndEnabled()) return;

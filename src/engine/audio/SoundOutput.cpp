@@ -48,7 +48,8 @@ private:
         Mix_Chunk Chunk{};
     };
 
-    template <typename Action> void onChannelOf(int voice, Action action) {
+    template <typename Action>
+    void onChannelOf(int voice, Action action) {
         for (int index = 0; index < CHANNEL_COUNT; ++index) {
             if (mChannels[index].Voice == voice) action(index);
         }

@@ -11,7 +11,9 @@ HeadlessPlatform::HeadlessPlatform(const std::filesystem::path& preferenceFile)
 
 HeadlessPlatform::~HeadlessPlatform() = default;
 
-void HeadlessPlatform::SetScreenSize(Vec2i size) { mScreen = {size, Rect::Between(Vec2(0.0f), Vec2(size))}; }
+void HeadlessPlatform::SetScreenSize(Vec2i size) {
+    mScreen = {size, Rect::Between(Vec2(0.0f), Vec2(size))};
+}
 
 std::span<const InputEvent> HeadlessPlatform::PollEvents() {
     mPolled.swap(mQueued);

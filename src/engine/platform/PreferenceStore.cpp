@@ -14,7 +14,8 @@ namespace {
 bool writeDurably(const std::filesystem::path& file, const std::string& text) {
     std::FILE* stream = std::fopen(file.c_str(), "w");
     if (!stream) return false;
-    const bool written = std::fputs(text.c_str(), stream) >= 0 && std::fflush(stream) == 0 && fsync(fileno(stream)) == 0;
+    const bool written =
+        std::fputs(text.c_str(), stream) >= 0 && std::fflush(stream) == 0 && fsync(fileno(stream)) == 0;
     return std::fclose(stream) == 0 && written;
 }
 
@@ -34,9 +35,13 @@ int PreferenceStore::GetInt(std::string_view key, int fallback) const {
     return found == mValues.end() ? fallback : found->second;
 }
 
-void PreferenceStore::SetInt(std::string_view key, int value) { mValues[std::string(key)] = value; }
+void PreferenceStore::SetInt(std::string_view key, int value) {
+    mValues[std::string(key)] = value;
+}
 
-void PreferenceStore::Delete(std::string_view key) { mValues.erase(std::string(key)); }
+void PreferenceStore::Delete(std::string_view key) {
+    mValues.erase(std::string(key));
+}
 
 void PreferenceStore::Save() {
     if (mFile.empty()) return;

@@ -26,7 +26,8 @@ Window::Window(Kind kind, const std::string& title, Vec2i size) : mKind(kind), m
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, OFF_SCREEN_DRIVER, SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || hasFallenBackOffScreen()) fail("There is no display to open a window on");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || hasFallenBackOffScreen())
+        fail("There is no display to open a window on");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -37,7 +38,9 @@ Window::Window(Kind kind, const std::string& title, Vec2i size) : mKind(kind), m
     if (!mContext) fail(std::string("OpenGL ES 3 is not available: ") + SDL_GetError());
 }
 
-Window::~Window() { close(); }
+Window::~Window() {
+    close();
+}
 
 Vec2i Window::PixelSize() const {
     Vec2i size;
@@ -45,7 +48,9 @@ Vec2i Window::PixelSize() const {
     return size;
 }
 
-void Window::MakeCurrent() { SDL_GL_MakeCurrent(mWindow, mContext); }
+void Window::MakeCurrent() {
+    SDL_GL_MakeCurrent(mWindow, mContext);
+}
 
 void Window::Resize(Vec2i size) {
     if (size == PixelSize()) return;

@@ -4,7 +4,9 @@
 
 namespace Brindax::Engine {
 
-Runtime& Component::GetRuntime() const { return mObject->GetRuntime(); }
+Runtime& Component::GetRuntime() const {
+    return mObject->GetRuntime();
+}
 
 void Component::SetEnabled(bool enabled) {
     mbEnabled = enabled;
@@ -17,7 +19,9 @@ void Component::DestroyComponent() {
     SetEnabled(false);
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) { return mObject->mScene.startRoutine(*this, std::move(routine)); }
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return mObject->mScene.startRoutine(*this, std::move(routine));
+}
 
 void Component::refreshActivity() {
     const bool active = mbEnabled && mObject->IsActive();
@@ -30,6 +34,8 @@ void Component::refreshActivity() {
     }
 }
 
-bool Component::isRunning() const { return mbActiveAndEnabled && !mbDoomed; }
+bool Component::isRunning() const {
+    return mbActiveAndEnabled && !mbDoomed;
+}
 
 } // namespace Brindax::Engine

@@ -23,7 +23,9 @@ Object::~Object() {
     if (mParent) std::erase(mParent->mChildren, this);
 }
 
-Runtime& Object::GetRuntime() const { return mScene.GetRuntime(); }
+Runtime& Object::GetRuntime() const {
+    return mScene.GetRuntime();
+}
 
 Object& Object::CreateChild(std::string name, Vec2 localPosition) {
     Object& child = mScene.CreateObject(std::move(name), this);

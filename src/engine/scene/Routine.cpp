@@ -4,7 +4,9 @@
 
 namespace Brindax::Engine {
 
-bool RoutineHandle::IsRunning() const { return mRoutine && mRoutine->IsRunning(); }
+bool RoutineHandle::IsRunning() const {
+    return mRoutine && mRoutine->IsRunning();
+}
 
 void RoutineHandle::Stop() {
     if (mRoutine) mRoutine->IsStopped = true;

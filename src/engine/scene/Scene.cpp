@@ -4,7 +4,8 @@
 
 namespace Brindax::Engine {
 
-template <typename Callback> void Scene::guarded(Callback&& callback) {
+template <typename Callback>
+void Scene::guarded(Callback&& callback) {
     try {
         callback();
     } catch (const std::exception& failure) {
@@ -13,7 +14,8 @@ template <typename Callback> void Scene::guarded(Callback&& callback) {
 }
 
 // Components that are added on the way wait for the next pass.
-template <typename Callback> void Scene::forEachRunning(Callback&& callback) {
+template <typename Callback>
+void Scene::forEachRunning(Callback&& callback) {
     RunFirstFrames();
     for (std::size_t i = 0, count = mComponents.size(); i < count; ++i) {
         Component& component = *mComponents[i];
@@ -92,7 +94,8 @@ void Scene::Clear() {
 }
 
 RoutineHandle Scene::startRoutine(Component& owner, Routine routine) {
-    RunningRoutine& started = *mRoutines.emplace_back(std::make_unique<RunningRoutine>(owner, std::move(routine), mFrame));
+    RunningRoutine& started =
+        *mRoutines.emplace_back(std::make_unique<RunningRoutine>(owner, std::move(routine), mFrame));
     started.Steps.Resume();
     return RoutineHandle(&started);
 }
