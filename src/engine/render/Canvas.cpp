@@ -155,10 +155,11 @@ void Canvas::DrawText(std::string_view line, Vec2 topLeft, const TextPaint& pain
 }
 
 void Canvas::DrawPolyline(std::span<const Vec2> points, float width, Color color) {
+    const bool closed = points.size() > 2 && points.front() == points.back();
     Stroke stroke(1.0f);
-    for (const Vec2 point : points) stroke.Add(point, width, color);
+    for (const Vec2 point : points.subspan(closed ? 1 : 0)) stroke.Add(point, width, color);
     mBatch.Use(nullptr, nullptr);
-    stroke.Draw(mBatch, false);
+    stroke.Draw(mBatch, closed);
 }
 
 void Canvas::DrawCircle(Vec2 center, float radius, float width, Color color) {

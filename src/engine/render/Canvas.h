@@ -57,7 +57,7 @@ public:
                    CornerRadii radii = {});
     /// One line, with the top left corner of its line box (see `Fonts::Metrics`) at `topLeft`.
     void DrawText(std::string_view line, Vec2 topLeft, const TextPaint& paint);
-    /// With round joins and ends.
+    /// With round joins and ends. One that ends on its first point is closed.
     void DrawPolyline(std::span<const Vec2> points, float width, Color color);
     /// The outline of a circle. A disc is a box with large radii.
     void DrawCircle(Vec2 center, float radius, float width, Color color);
