@@ -7,10 +7,15 @@
 
 namespace Brindax::Bake {
 
-Body::Body(const Pose& pose, const Build& build) : mHeadTilt(pose.HeadTilt), mbGrounded(pose.Grounded) {
+Body::Body(const Pose& pose, const Build& build)
+    : mHeadTilt(pose.HeadTilt), mHeadroom(build.Headroom), mbGrounded(pose.Grounded) {
     for (std::size_t i = 0; i < pose.Spine.size(); ++i) mJoints.push_back({pose.Spine[i], build.Radii[i]});
     mJoints[4].At = glm::mix(mJoints[3].At, mJoints[4].At, build.Neck);
-    mJoints[0].At += build.TailShift;
+
+    if (pose.TailTucked) return;
+    const Point tail = mJoints[0].At - mJoints[1].At;
+    const Point heldUp(-0.1, 0.22);
+    mJoints[0].At = mJoints[1].At + build.TailLength * glm::mix(tail, heldUp, build.TailCock);
 }
 
 Point Body::At(double share, double side) const {

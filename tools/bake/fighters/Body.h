@@ -10,8 +10,11 @@ struct Build {
     std::array<double, 5> Radii;
     /// Less than 1 draws the head down toward the chest.
     double Neck = 1;
-    /// Where the tail's tip is held, from where the pose has it.
-    Point TailShift{0, 0};
+    /// From 0, for a tail that lies as the pose has it, to 1, for one that is held up.
+    double TailCock = 0;
+    double TailLength = 1;
+    /// How far from the middle of the head things must be to clear it.
+    double Headroom = 0.46;
 };
 
 /// A posed body. A `share` runs along it from 0 at the tail's tip to 1 at the head; a `side` runs across it from
@@ -28,6 +31,9 @@ public:
     Placement Head() const { return {.At = At(1), .Degrees = mHeadTilt}; }
     Shape OnHead(const Shape& shape) const { return shape.Turned(mHeadTilt).Moved(At(1)); }
 
+    /// A place just clear of the head.
+    Point BesideHead(double degrees) const { return At(1) + Polar(degrees, mHeadroom); }
+
     Shape Outline() const { return Rested(Tube(mJoints)); }
     /// A stripe along the body that tapers to both ends. `width` is a share of the body's.
     Shape Stripe(double from, double to, double side, double width) const;
@@ -39,6 +45,7 @@ public:
 private:
     std::vector<Joint> mJoints;
     double mHeadTilt;
+    double mHeadroom;
     bool mbGrounded;
 };
 

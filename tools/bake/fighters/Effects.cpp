@@ -15,9 +15,9 @@ void DrawDrop(Canvas& canvas, Point from, double degrees, double distance, doubl
     canvas.Paint(Tube({{at - Polar(degrees, 2.2 * radius), 0.15 * radius}, {at, radius}}), tones, SMALL);
 }
 
-void DrawStars(Canvas& canvas, Point head, double phase) {
+void DrawStars(Canvas& canvas, const Body& body, double phase) {
     for (const double degrees : {75, 125, 170}) {
-        const Point at = head + Polar(degrees + 40 * (phase - 0.4), 0.46);
+        const Point at = body.BesideHead(degrees + 40 * (phase - 0.4));
         canvas.Paint(Star(at, 0.08, 0.04, 5).Turned(degrees + 200 * phase, at), YELLOW, SMALL);
     }
 }
@@ -73,7 +73,7 @@ void DrawEffect(Canvas& canvas, const Body& body, const Pose& pose) {
     switch (pose.Extra) {
     case Effect::None: break;
     case Effect::Sweat:
-        for (const double degrees : {140, 170}) DrawDrop(canvas, head, degrees, 0.48, 0.04);
+        for (const double degrees : {140, 170}) DrawDrop(canvas, body.BesideHead(degrees), degrees, 0.02, 0.04);
         break;
     case Effect::Spray:
         for (int i = 0; i < 6; ++i)
@@ -85,7 +85,7 @@ void DrawEffect(Canvas& canvas, const Body& body, const Pose& pose) {
                 Line({Polar(degrees, 0.13), Polar(degrees, 0.22)}).Moved(body.At(0.5, 1) + Point(-0.08, 0.03)),
                 DETAIL_LINE, RED.Base);
         break;
-    case Effect::Stars: return DrawStars(canvas, head, pose.Phase);
+    case Effect::Stars: return DrawStars(canvas, body, pose.Phase);
     case Effect::Snores: return DrawSnores(canvas, pose.Phase);
     case Effect::Splash: return DrawSplash(canvas);
     case Effect::Bubbles: return DrawBubbles(canvas, head, pose.Phase);

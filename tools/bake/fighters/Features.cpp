@@ -39,8 +39,9 @@ void DrawInsideOfMouth(Canvas& canvas, const Mouth& mouth, Teeth teeth) {
     canvas.Fill(Lips(mouth), MOUTH);
     canvas.Fill(Ellipse(LowerLip(mouth, -0.15), {0.7 * mouth.Width, 0.65 * mouth.Open}), PINK.Base);
     if (teeth == Teeth::Row)
-        canvas.Stroke(Lips({mouth.Smile, mouth.Open, mouth.Width, mouth.Smirk}).Scaled({1.6, 2}, UpperLip(mouth, 0)),
-                      0.8 * mouth.Open, WHITE.Base);
+        canvas.Stroke(Line({UpperLip(mouth, -1), UpperLip(mouth, -0.5), UpperLip(mouth, 0), UpperLip(mouth, 0.5),
+                            UpperLip(mouth, 1)}),
+                      0.7 * mouth.Open, WHITE.Base);
 }
 
 void DrawProudTeeth(Canvas& canvas, const Mouth& mouth, Teeth teeth) {
@@ -118,8 +119,9 @@ void DrawUnderpants(Canvas& canvas, const Body& body, const Pose& pose) {
 void DrawStretchedUnderpants(Canvas& canvas, Point seat, Point hook) {
     const auto edge = [&](double share, double x) { return glm::mix(seat, hook, share) + Point(x, 0); };
     const Points front{edge(0, 0.2), edge(0.45, 0.085), edge(1, 0.03)};
-    const Points back{edge(0, -0.15), edge(0.45, -0.065), edge(1, -0.03)};
-    const Shape cloth = Blob({front[0], front[0], front[1], front[2], back[2], back[1], back[0], back[0]});
+    const Points back{edge(0, -0.09), edge(0.45, -0.05), edge(1, -0.03)};
+    const Shape cloth =
+        Blob({front[0], front[0], front[1], front[2], front[2], back[2], back[2], back[1], back[0], back[0]});
     canvas.Paint(cloth, WHITE, {.Outline = 0.8, .Depth = 0.04, .Gloss = false});
     canvas.Inside(cloth, [&] {
         canvas.Stroke(Curve(front), 0.06, RED.Base);

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "bake/RecipeBook.h"
 #include "bake/fighters/HomeArtwork.h"
 #include "bake/fighters/Poses.h"
@@ -73,7 +71,7 @@ Shots BackflipShots(const Cuts::Sheet& sheet, PivotHeights pivots) {
     for (const Pose& pose : Film(Tumbling, 7)) shots.push_back({pose, std::nullopt});
     shots += Standing({TakingABow()}, pivots.AfterBackflip);
     // With its pivot in its middle, only a drawing of this height stands on the ground.
-    if (sheet.PivotsFollowOpaqueBox) shots.back().MaxHeight = 2 * (pivots.AfterBackflip + BEDDING);
+    if (sheet.PivotsFollowOpaqueBox) shots.back().Height = 2 * (pivots.AfterBackflip + BEDDING);
     return shots;
 }
 
@@ -143,7 +141,7 @@ void DrawHanging(Canvas& canvas, const Fighter& fighter, const Pose& pose) {
     constexpr double HOOK_HEIGHT = 1.42;
     constexpr double SEAT = 0.35;
     const Placement placement = Stage(fighter, {pose}, canvas.Frame());
-    DrawStretchedUnderpants(canvas, placement.At + placement.Scale * Body(pose, fighter.Physique).At(SEAT, 0.4),
+    DrawStretchedUnderpants(canvas, placement.At + placement.Scale * Body(pose, fighter.Physique).At(SEAT, 0.25),
                             {0, HOOK_HEIGHT});
     canvas.Placed(placement, [&] { DrawFighter(canvas, fighter, pose); });
 }
@@ -196,6 +194,7 @@ void AddFighterRecipes(RecipeBook& book) {
     AddGrub(book);
     AddZlarp(book);
     AddMaggot(book);
+    AddHomeArtwork(book);
 }
 
 } // namespace Brindax::Bake

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "bake/kit/Image.h"
-
 namespace Brindax::Bake {
 
-Image DrawHomeArtwork();
-Image DrawWindowIcon();
+class RecipeBook;
+
+/// The menu's picture and the window's icon.
+void AddHomeArtwork(RecipeBook& book);
 
 } // namespace Brindax::Bake

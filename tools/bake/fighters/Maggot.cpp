@@ -57,6 +57,7 @@ void DrawMaggot(Canvas& canvas, const Body& body, const Pose& pose) {
 
 } // namespace
 
-const Fighter MAGGOT{{.Radii = {0.07, 0.18, 0.245, 0.25, 0.24}, .Neck = 0.95, .TailShift = {0.03, 0.03}}, DrawMaggot};
+const Fighter MAGGOT{{.Radii = {0.07, 0.18, 0.245, 0.25, 0.24}, .Neck = 0.95, .TailCock = 0.1, .TailLength = 0.92},
+                     DrawMaggot};
 
 } // namespace Brindax::Bake

@@ -75,6 +75,8 @@ struct Pose {
     /// How far through its course the effect is, from 0 to 1.
     double Phase = 0;
     bool Underpants = false;
+    /// Overrules a fighter's habit of holding its tail up.
+    bool TailTucked = false;
 };
 
 } // namespace Brindax::Bake

@@ -17,10 +17,10 @@ const Backbone LEAPING{{{-0.33, 0.1}, {-0.17, 0.23}, {0, 0.38}, {0.12, 0.59}, {0
 const Backbone SOARING{{{-0.45, 0.2}, {-0.28, 0.34}, {-0.03, 0.32}, {0.15, 0.5}, {0.2, 0.8}}};
 const Backbone PLUNGING{{{-0.44, 0.56}, {-0.31, 0.33}, {-0.05, 0.28}, {0.15, 0.47}, {0.2, 0.78}}};
 const Backbone CURLED{{{0.24, 0.2}, {-0.04, 0.2}, {-0.2, 0.42}, {-0.1, 0.66}, {0.16, 0.68}}};
-const Backbone SPRAWLED{{{-0.52, 0.1}, {-0.34, 0.16}, {-0.13, 0.19}, {0.06, 0.21}, {0.27, 0.3}}};
+const Backbone SPRAWLED{{{-0.52, 0.1}, {-0.34, 0.16}, {-0.13, 0.19}, {0.06, 0.22}, {0.27, 0.34}}};
 const Backbone KICKING_BACK{{{-0.3, 0.14}, {-0.1, 0.19}, {0.05, 0.35}, {0.05, 0.58}, {0, 0.84}}};
 const Backbone KICKING_FORTH{{{0.2, 0.1}, {-0.03, 0.18}, {-0.09, 0.37}, {-0.02, 0.59}, {0.06, 0.84}}};
-const Backbone DANGLING{{{-0.25, 0.55}, {-0.13, 0.8}, {0.08, 0.82}, {0.17, 0.6}, {0.22, 0.33}}};
+const Backbone DANGLING{{{-0.08, 0.12}, {-0.1, 0.35}, {0.04, 0.5}, {0.19, 0.55}, {0.29, 0.76}}};
 
 const Point ARMS_UP{150, 40};
 
@@ -146,13 +146,20 @@ Pose Flinching(double time) {
 Pose Tumbling(double time) {
     const Pose arched{
         .Spine = REARING, .Grounded = false, .Face = Mood::THRILLED, .HeadTilt = 20, .Sway = -12, .Arms = ARMS_UP};
-    const Pose tucked{
-        .Spine = CURLED, .Grounded = false, .Face = Mood::STRAINING, .HeadTilt = -14, .Sway = 35, .Arms = {-50, -70}};
+    const Pose tucked{.Spine = CURLED,
+                      .Grounded = false,
+                      .Face = Mood::STRAINING,
+                      .HeadTilt = -14,
+                      .Sway = 35,
+                      .Arms = {-50, -70},
+                      .TailTucked = true};
     Pose whirling = tucked;
     whirling.Face = Mood::DELIGHTED;
     whirling.HeadTilt = -24;
     whirling.Droop = 10;
-    return Through({arched, tucked, whirling, tucked, Floating()}, time);
+    return Through({arched, Blend(arched, tucked, 0.8), tucked, whirling, Blend(whirling, tucked, 0.4),
+                    Blend(tucked, Floating(), 0.2), Floating()},
+                   time);
 }
 
 Pose TakingABow() {
@@ -193,7 +200,8 @@ Pose Drowning(double time) {
                     .Sway = -1.5 * tilt,
                     .Droop = 12,
                     .Arms = arms,
-                    .Extra = extra};
+                    .Extra = extra,
+                    .TailTucked = true};
     };
     return Through({kick(KICKING_BACK, Mood::TERRIFIED, 4, ARMS_UP, Effect::Splash),
                     kick(KICKING_FORTH, Mood::HOWLING, -8, {190, 60}, Effect::Bubbles),
@@ -289,16 +297,18 @@ std::array<Pose, 4> Wedgied() {
     return {{{.Spine = DANGLING,
               .Grounded = false,
               .Face = {Mood::TERRIFIED.Eyes, Mood::STRAINING.Lips},
-              .HeadTilt = -8,
-              .Sway = -8,
-              .Arms = {-120, -60},
-              .Underpants = true},
+              .HeadTilt = -4,
+              .Sway = -2,
+              .Arms = {-100, -75},
+              .Underpants = true,
+              .TailTucked = true},
              {.Spine = KICKING_BACK,
               .Grounded = false,
               .Face = Mood::TERRIFIED,
               .Arms = {130, 55},
               .Squash = {0.95, 1.06},
-              .Underpants = true},
+              .Underpants = true,
+              .TailTucked = true},
              {.Spine = SPRAWLED,
               .Face = Mood::HOWLING,
               .Droop = 50,

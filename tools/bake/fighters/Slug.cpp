@@ -7,21 +7,34 @@ using namespace Palette;
 
 constexpr Tones FOOT{Rgb(0xf2fbb0), Rgb(0xb5d96e), PAPER};
 constexpr Color BELLY = Rgb(0xc4fbd2);
+constexpr Color LID = Rgb(0x45dba6);
 constexpr Color SPOT = Rgb(0x1aa595);
 
 const Gaze SMUG_EYES{.Look = {0.65, -0.2}, .Lid = 0.4, .Frown = 3};
 constexpr Mouth HALF_SMILE{.Smile = 0.85, .Smirk = 0.2};
 
+/// A skirt along the underside, whose hem ripples as the Slug crawls.
 Shape Frill(const Body& body, const Pose& pose) {
-    constexpr int SCALLOPS = 8;
-    Shape frill;
-    for (int i = 0; i < SCALLOPS; ++i) {
-        const double share = 0.02 + 0.56 * i / (SCALLOPS - 1);
-        Point at = body.At(share, -0.85);
-        if (pose.Grounded && at.y < 0.2) at.y = 0.1;
-        at.y += 0.012 * Polar(360 * pose.Stride + 170 * i).x;
-        frill += Circle(at, 0.048 + 0.035 * share);
+    constexpr int STEPS = 44;
+    constexpr double RIPPLES = 5.5;
+    const auto edge = [&](double share, double inward) {
+        const double outward = body.Heading(share) - 90;
+        const Point underside = body.At(share, -1);
+        // On the ground, the skirt stays down where the belly lifts off it.
+        if (pose.Grounded && underside.y < 0.17) return Point(underside.x, 0.075 + inward);
+        return underside - Polar(outward, inward);
+    };
+    std::vector<Joint> joints;
+    for (const double share : {0.0, 0.14, 0.28, 0.41, 0.53}) joints.push_back({edge(share, 0.01), 0});
+    std::vector<Joint> hem;
+    for (int step = 0; step <= STEPS; ++step) {
+        const double along = double(step) / STEPS;
+        const double ripple = Polar(360 * (RIPPLES * along - pose.Stride)).x;
+        hem.push_back(
+            {JointAlong(joints, along).At + Point(0, 0.016 * ripple), 0.036 + 0.014 * along + 0.006 * ripple});
     }
+    Shape frill;
+    for (int step = 0; step < STEPS; ++step) frill += Tube({hem[step], hem[step + 1]});
     return body.Rested(frill);
 }
 
@@ -36,8 +49,8 @@ void DrawMarkings(Canvas& canvas, const Body& body) {
 }
 
 void DrawSlug(Canvas& canvas, const Body& body, const Pose& pose) {
-    const Points near = Stalk(pose, {-0.07, 0.17}, 104, 0.29);
-    const Points far = Stalk(pose, {0.12, 0.16}, 76, 0.27);
+    const Points near = Stalk(pose, {-0.07, 0.17}, 104, 0.32);
+    const Points far = Stalk(pose, {0.12, 0.16}, 76, 0.3);
     Shape skin = body.Outline() + body.Rested(body.OnHead(Ellipse({0.045, -0.02}, {0.285, 0.225})));
     for (const Points& stalk : {near, far})
         skin += body.OnHead(Tube({{stalk[0], 0.065}, {stalk[1], 0.036}, {stalk[2], 0.04}}));
@@ -51,16 +64,15 @@ void DrawSlug(Canvas& canvas, const Body& body, const Pose& pose) {
 
     canvas.Placed(body.Head(), [&] {
         const Gaze gaze = pose.Face.Eyes.value_or(SMUG_EYES);
-        canvas.Fill(Ellipse({-0.12, -0.05}, {0.06, 0.04}), PINK.Base.WithAlpha(0.55));
+        canvas.Fill(Ellipse({-0.125, -0.04}, {0.05, 0.033}), PINK.Highlight);
         DrawMouth(canvas, {0.1, 0.02}, 0.33, pose.Face.Lips.value_or(HALF_SMILE), Teeth::Row);
-        DrawEye(canvas, {.At = far[2], .Radii = {0.118, 0.13}, .Skin = MINT.Shadow, .NoseSide = -1, .Outline = 0.85},
-                gaze);
-        DrawEye(canvas, {.At = near[2], .Radii = {0.133, 0.145}, .Skin = MINT.Shadow, .Outline = 0.85}, gaze);
+        DrawEye(canvas, {.At = far[2], .Radii = {0.118, 0.13}, .Skin = LID, .NoseSide = -1, .Outline = 0.85}, gaze);
+        DrawEye(canvas, {.At = near[2], .Radii = {0.133, 0.145}, .Skin = LID, .Outline = 0.85}, gaze);
     });
 }
 
 } // namespace
 
-const Fighter SLUG{{.Radii = {0.045, 0.16, 0.245, 0.235, 0.245}, .Neck = 0.5}, DrawSlug};
+const Fighter SLUG{{.Radii = {0.045, 0.16, 0.245, 0.235, 0.245}, .Neck = 0.42, .Headroom = 0.68}, DrawSlug};
 
 } // namespace Brindax::Bake

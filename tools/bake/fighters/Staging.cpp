@@ -12,8 +12,10 @@ Placement Stage(const Fighter& fighter, const Shot& shot, Bounds room) {
 
     // A squeeze leaves the outline as thick as it was.
     constexpr double OUTLINES = 2 * Canvas::OUTLINE;
-    const Point available(room.Size().x, std::min(room.Size().y, shot.MaxHeight));
-    const Point scale = glm::min(Point(1), (available - OUTLINES) / (drawn.Size() - OUTLINES));
+    constexpr double MAX_DISTORTION = 1.25;
+    Point scale = glm::min(Point(1), (room.Size() - OUTLINES) / (drawn.Size() - OUTLINES));
+    scale.y = shot.Height ? (*shot.Height - OUTLINES) / (drawn.Size().y - OUTLINES)
+                          : std::min(scale.y, MAX_DISTORTION * scale.x);
     const Bounds squeezed{(drawn.Min + Canvas::OUTLINE) * scale - Canvas::OUTLINE,
                           (drawn.Max - Canvas::OUTLINE) * scale + Canvas::OUTLINE};
 

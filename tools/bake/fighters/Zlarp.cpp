@@ -7,21 +7,22 @@ using namespace Palette;
 
 constexpr Tones EYEBALL{Rgb(0xf6ffb8), Rgb(0xc3dd6a), PAPER};
 constexpr Color BELLY = Rgb(0xf7a8f0);
-constexpr Finish SPIKE{.Outline = 0.7, .Gloss = false};
+constexpr Color LID = Rgb(0xd3a6ff);
+constexpr Finish SPIKE{.Outline = 0.55, .Gloss = false};
 
 const Gaze STARE{.Look = {0.55, 0}, .Pupil = 0.46};
 constexpr Mouth LEER{.Smile = 1, .Open = 0.26, .Smirk = 0.06};
 
 Shape Spike(Point root, double degrees, double length) {
-    return Tube({{root, 0.36 * length}, {root + Polar(degrees, length), 0.004}});
+    return Tube({{root, 0.42 * length}, {root + Polar(degrees, length), 0.004}});
 }
 
 void DrawSpikes(Canvas& canvas, const Body& body) {
     Shape spikes;
-    for (const double share : {0.3, 0.43, 0.76}) spikes += Spike(body.At(share, 0.95), body.Heading(share) + 98, 0.125);
-    for (const double turn : {-95, -48, 0, 48, 95}) {
-        const double degrees = body.Heading(0) + 160 + turn;
-        spikes += Spike(body.At(0) + Polar(degrees, 0.065), degrees, 0.09);
+    for (const double share : {0.4, 0.74}) spikes += Spike(body.At(share, 0.95), body.Heading(share) + 98, 0.15);
+    for (const double turn : {-100, -35, 30, 95}) {
+        const double degrees = body.Heading(0) + 165 + turn;
+        spikes += Spike(body.At(0) + Polar(degrees, 0.065), degrees, 0.125);
     }
     canvas.Paint(body.Rested(spikes), SLIME, SPIKE);
 }
@@ -37,19 +38,12 @@ void DrawMarkings(Canvas& canvas, const Body& body) {
     for (const auto [share, side, size] : {std::array{0.24, 0.15, 0.022}, {0.34, 0.35, 0.034}, {0.43, 0.1, 0.022}})
         canvas.Fill(Circle(body.At(share, side), size), SLIME.Base);
     canvas.Fill(Circle(body.At(0) + Point(-0.025, 0.03), 0.022), VIOLET.Highlight);
-    canvas.Fill(body.OnHead(Tube({{{-0.245, 0}, 0.01}, {{-0.215, 0.11}, 0.024}, {{-0.14, 0.2}, 0.012}})),
-                VIOLET.Highlight);
 }
 
 void DrawFace(Canvas& canvas, const Pose& pose) {
     const Gaze gaze = pose.Face.Eyes.value_or(STARE);
     DrawMouth(canvas, {0.06, -0.115}, 0.33, pose.Face.Lips.value_or(LEER), Teeth::Fangs);
-    Eye eye{.At = {0.215, 0.06},
-            .Radii = {0.08, 0.095},
-            .Skin = VIOLET.Shadow,
-            .NoseSide = -1,
-            .White = EYEBALL,
-            .Outline = 0.6};
+    Eye eye{.At = {0.215, 0.06}, .Radii = {0.08, 0.095}, .Skin = LID, .NoseSide = -1, .White = EYEBALL, .Outline = 0.6};
     DrawEye(canvas, eye, gaze);
     eye.At = {-0.105, 0.05};
     eye.Radii = {0.092, 0.1};
@@ -93,6 +87,7 @@ void DrawZlarp(Canvas& canvas, const Body& body, const Pose& pose) {
 
 } // namespace
 
-const Fighter ZLARP{{.Radii = {0.035, 0.125, 0.225, 0.205, 0.19}, .Neck = 0.95, .TailShift = {0.06, 0.33}}, DrawZlarp};
+const Fighter ZLARP{{.Radii = {0.035, 0.125, 0.225, 0.205, 0.19}, .Neck = 0.95, .TailCock = 0.85, .TailLength = 1.4},
+                    DrawZlarp};
 
 } // namespace Brindax::Bake

@@ -124,7 +124,15 @@ void Canvas::Cord(const Shape& shape, double width, Color color, double outline)
 void Canvas::Draw(const Svg& svg, Point anchor, double pixelsPerUnit, const std::string& id) {
     const Saved saved(Cairo());
     EnterPicture(Cairo(), anchor, pixelsPerUnit);
-    svg.Draw(Cairo(), id);
+
+    // librsvg cannot draw layered pictures turned or mirrored, so it draws upright, with detail to spare.
+    const double zoom = 2 * currentPixelsPerUnit();
+    const Image upright =
+        svg.Render({int(std::ceil(zoom * svg.Size().Width)), int(std::ceil(zoom * svg.Size().Height))}, id);
+    cairo_scale(Cairo(), double(svg.Size().Width) / upright.Size().Width,
+                double(svg.Size().Height) / upright.Size().Height);
+    cairo_set_source_surface(Cairo(), upright.Surface(), 0, 0);
+    cairo_paint(Cairo());
 }
 
 void Canvas::Draw(const Image& image, const Cuts::FrameCut& cut) {

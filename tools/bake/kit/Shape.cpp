@@ -32,22 +32,24 @@ Points Smooth(const Points& points, bool closed) {
     return fine;
 }
 
-void AppendArc(Points& points, Point centre, Point radii, double from, double to) {
-    const int steps = std::max(1, int(std::ceil(std::abs(to - from) / DEGREES_PER_STEP)));
+void AppendArc(Points& points, Point centre, Point radii, double from, double to, double stride = DEGREES_PER_STEP) {
+    const int steps = std::max(1, int(std::ceil(std::abs(to - from) / stride)));
     for (int step = 0; step <= steps; ++step)
         points.push_back(centre + radii * Polar(from + (to - from) * step / steps));
 }
 
 /// The smallest convex outline around two discs.
-Shape Capsule(Joint from, Joint to) {
+Shape Capsule(Joint from, Joint to, bool showsStart, bool showsEnd) {
+    // An end that lies within the next capsule is hardly seen, and a tube has many.
+    const auto stride = [](bool shows) { return shows ? DEGREES_PER_STEP : 4 * DEGREES_PER_STEP; };
     const double length = glm::distance(from.At, to.At);
     if (length <= std::abs(from.Radius - to.Radius))
         return from.Radius > to.Radius ? Circle(from.At, from.Radius) : Circle(to.At, to.Radius);
     const double heading = AngleOf(to.At - from.At);
     const double spread = std::acos((from.Radius - to.Radius) / length) / Radians(1);
     Points points;
-    AppendArc(points, to.At, Point(to.Radius), heading - spread, heading + spread);
-    AppendArc(points, from.At, Point(from.Radius), heading + spread, heading + 360 - spread);
+    AppendArc(points, to.At, Point(to.Radius), heading - spread, heading + spread, stride(showsEnd));
+    AppendArc(points, from.At, Point(from.Radius), heading + spread, heading + 360 - spread, stride(showsStart));
     return Polygon(std::move(points));
 }
 
@@ -170,14 +172,16 @@ Shape Tube(const std::vector<Joint>& joints) {
     const int steps = joints.size() == 2 ? 1 : CAPSULES_PER_SPAN * (int(joints.size()) - 1);
     Shape tube;
     for (int step = 0; step < steps; ++step)
-        tube += Capsule(JointAlong(joints, double(step) / steps), JointAlong(joints, double(step + 1) / steps));
+        tube += Capsule(JointAlong(joints, double(step) / steps), JointAlong(joints, double(step + 1) / steps),
+                        step == 0, step == steps - 1);
     return tube;
 }
 
 Shape Lettering(const std::string& text, double size) {
     // Traced large, so that neither hinting nor flattening shows.
     constexpr double TRACED_SIZE = 512;
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    // Unbounded, because Cairo drops the glyphs that lie far outside a surface.
+    cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
     cairo_t* cairo = cairo_create(surface);
     cairo_select_font_face(cairo, "Quicksand", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cairo, TRACED_SIZE);

@@ -29,21 +29,18 @@ Svg::Svg(const std::filesystem::path& file) {
     mSize = {int(std::lround(width)), int(std::lround(height))};
 }
 
-Image Svg::Render(Cuts::SheetSize size) const {
+Image Svg::Render(Cuts::SheetSize size, const std::string& id) const {
     Image image(size);
     const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(image.Surface()), cairo_destroy);
     cairo_scale(cairo.get(), double(size.Width) / mSize.Width, double(size.Height) / mSize.Height);
-    Draw(cairo.get());
-    return image;
-}
 
-void Svg::Draw(cairo_t* cairo, const std::string& id) const {
     const RsvgRectangle viewport{0, 0, double(mSize.Width), double(mSize.Height)};
     const std::string fragment = "#" + id;
     GError* error = nullptr;
-    if (!rsvg_handle_render_layer(static_cast<RsvgHandle*>(mHandle.get()), cairo,
+    if (!rsvg_handle_render_layer(static_cast<RsvgHandle*>(mHandle.get()), cairo.get(),
                                   id.empty() ? nullptr : fragment.c_str(), &viewport, &error))
-        Fail(fragment, error);
+        Fail(id.empty() ? "SVG" : fragment, error);
+    return image;
 }
 
 } // namespace Brindax::Bake

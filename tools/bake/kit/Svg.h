@@ -15,10 +15,8 @@ public:
 
     /// The size in pixels that the file states.
     Cuts::SheetSize Size() const { return mSize; }
-    /// The whole picture, stretched to `size`.
-    Image Render(Cuts::SheetSize size) const;
-    /// Draws in the file's own pixels, y down: everything, or only the element with `id`, in its place.
-    void Draw(cairo_t* cairo, const std::string& id = {}) const;
+    /// The picture stretched to `size`: everything, or only the element with `id`, in its place.
+    Image Render(Cuts::SheetSize size, const std::string& id = {}) const;
 
 private:
     std::shared_ptr<void> mHandle;
