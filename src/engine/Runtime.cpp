@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UiDocument.h"
 
 namespace Brindax::Engine {
 
@@ -18,6 +19,11 @@ Runtime::~Runtime() {
     mFailurePolicy = FailurePolicy::LogAndContinue;
     mbSceneStarting = false;
     mScene->Clear();
+}
+
+UiDocument* Runtime::GetDocument() const {
+    auto* document = mScene->Find<UiDocument>();
+    return document && document->IsActiveAndEnabled() ? document : nullptr;
 }
 
 void Runtime::RegisterScene(std::string name, SceneBuilder builder) {
@@ -45,11 +51,13 @@ void Runtime::Update() {
     simulate();
     mScene->DestroyDoomed();
     if (mNextScene) changeScene();
+    if (UiDocument* document = GetDocument()) guarded([&] { document->Update(mClock.UnscaledDeltaTime()); });
 }
 
 void Runtime::Draw() {
     mPlatform.BeginDrawing();
     mRenderer->DrawWorld(*mScene, GetScreen().Size);
+    if (UiDocument* document = GetDocument()) mRenderer->DrawOverlay([&](Canvas& canvas) { document->Paint(canvas); });
 }
 
 void Runtime::Run() {
@@ -71,6 +79,7 @@ void Runtime::dispatch(const InputEvent& event) {
     } else if (std::holds_alternative<QuitRequest>(event)) {
         mbQuitRequested = true;
     }
+    if (UiDocument* document = GetDocument()) document->HandleInput(event);
 }
 
 void Runtime::simulate() {

@@ -19,6 +19,7 @@ class Physics;
 class Renderer;
 class Resources;
 class Scene;
+class UiDocument;
 
 /// The running engine: it owns every service and states the order of a frame.
 class Runtime {
@@ -39,6 +40,8 @@ public:
     Physics& GetPhysics() const { return *mPhysics; }
     Renderer& GetRenderer() const { return *mRenderer; }
     Scene& GetScene() const { return *mScene; }
+    /// The scene's interface, or none.
+    UiDocument* GetDocument() const;
 
     /// The one `T` that outlives the scenes, made on first use from this runtime or from nothing.
     template <typename T>

@@ -29,6 +29,16 @@ struct Rect {
         return X < other.X + other.Width && other.X < X + Width && Y < other.Y + other.Height && other.Y < Y + Height;
     }
 
+    /// Moves every edge outward, or inward for a negative `margin`.
+    Rect Grown(float margin) const { return Between(Min() - margin, Max() + margin); }
+
+    /// Without area when the two do not overlap.
+    Rect Intersection(const Rect& other) const {
+        const Vec2 min(std::max(X, other.X), std::max(Y, other.Y));
+        return Between(min, {std::max(min.x, std::min(Max().x, other.Max().x)),
+                             std::max(min.y, std::min(Max().y, other.Max().y))});
+    }
+
     bool operator==(const Rect&) const = default;
 };
 
