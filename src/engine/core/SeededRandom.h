@@ -17,6 +17,11 @@ public:
     int Next(int end) { return static_cast<int>(NextDouble() * end); }
     /// From `first` up to, but not including, `end`.
     int Next(int first, int end) { return first + Next(end - first); }
+    /// One of `items`, which must not be empty, by a draw of `Next(size)`.
+    template <typename Items>
+    const auto& Pick(const Items& items) {
+        return items[static_cast<std::size_t>(Next(static_cast<int>(items.size())))];
+    }
 
 private:
     static constexpr int MODULUS = 2147483647;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Gameplay.h"
+#include "engine/render/Texture.h"
+
+namespace Brindax::Gameplay {
+
+class TerrainMask;
+
+/// What the artwork's shader wants to know about the surroundings of each mask pixel, worked out ahead so that one
+/// bilinear read gives it a smooth edge at any zoom.
+///
+///     red     the distance inside the edge of the landmass that is left
+///     green   the distance inside the edge of the craters; an object's own silhouette is no edge here
+///     blue    the depth below the untouched landmass's surface, over `DEPTH_RANGE`
+///
+/// A distance is stored as 0.5 + distance / `DISTANCE_RANGE`. However much an edge is smoothed, the centre of a pixel
+/// that is or was solid stays on its true side, so what shows is what a fighter can stand on.
+class EdgeField {
+public:
+    // In mask pixels.
+    static constexpr float DISTANCE_RANGE = 14.0f;
+    static constexpr int DEPTH_RANGE = 40;
+
+    /// `groundCoverage` is non-zero for those pixels of the mask that are landmass rather than object.
+    EdgeField(const TerrainMask& mask, std::span<const std::uint8_t> groundCoverage);
+
+    /// Catches up with a change of the mask inside `dirty`.
+    void Refresh(const TerrainMask& mask, const RectInt& dirty);
+
+    const TexturePtr& GetTexture() const { return mTexture; }
+
+private:
+    void writeDepths(const TerrainMask& mask);
+
+    std::vector<std::uint8_t> mCoverage;
+    /// The rows that a blur is working on.
+    std::vector<std::uint64_t> mScratch;
+    TexturePtr mTexture;
+};
+
+} // namespace Brindax::Gameplay
