@@ -38,6 +38,7 @@ struct GeneratedWorld {
 
     static constexpr float PixelsPerUnit = 16.0f;
     // In world units.
+    static constexpr Vec2 SIZE{Width / PixelsPerUnit, Height / PixelsPerUnit};
     static constexpr float WaterSurfaceHeight = 4.0f;
     /// Fighters and projectiles below this are lost.
     static constexpr float KillHeight = 4.25f;

@@ -13,8 +13,6 @@ namespace {
 
 constexpr const char* LISTING = "World/library.json";
 constexpr const char* SHARED_SHADING = "World/Objects/shading.svg";
-/// Enough for a giant at the closest zoom.
-constexpr double ENLARGEMENT = 1.25;
 
 // What the map generator accepts.
 constexpr int MAX_PIXEL_WIDTH = 80;
@@ -37,7 +35,7 @@ auto Blaming(const std::string& subject, const auto& work) {
 
 Image CroppedPicture(const File& source) {
     const Svg svg(source);
-    const Image whole = svg.Render({int(svg.Size().Width * ENLARGEMENT), int(svg.Size().Height * ENLARGEMENT)});
+    const Image whole = svg.Render(svg.Size());
     const auto box = whole.OpaqueBoxIn(Cuts::Whole(whole.Size()));
     if (!box) throw std::runtime_error("the picture is empty");
 

@@ -18,14 +18,14 @@ void Raindrop(Canvas& canvas, Dice&) {
 }
 
 void Snowflake(Canvas& canvas, Dice& dice) {
-    Shape flake = Circle({0, 0}, 0.07);
+    Shape flake = Circle({0, 0}, 0.04) + Circle({0, 0}, 0.12);
     if (dice.Roll() < 0.4) {
-        const Shape arm = Line({{0, 0}, {0.38, 0}}) + Line({{0.31, 0.11}, {0.21, 0}, {0.31, -0.11}});
+        const Shape arm = Line({{0, 0}, {0.38, 0}}) + Line({{0.35, 0.08}, {0.27, 0}, {0.35, -0.08}});
         for (int degrees = 0; degrees < 360; degrees += 60) flake += arm.Turned(degrees);
         flake = flake.Turned(dice.Roll(0, 60));
     }
-    canvas.Stroke(flake, 0.2, Rgb(0x6f8fe0));
-    canvas.Stroke(flake, 0.14, Palette::PAPER);
+    canvas.Stroke(flake, 0.15, Rgb(0x8fa8e8));
+    canvas.Stroke(flake, 0.09, Palette::PAPER);
 }
 
 void FallingLeaf(Canvas& canvas, Dice& dice) {
