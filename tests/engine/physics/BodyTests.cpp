@@ -58,10 +58,10 @@ TEST_F(BodyTest, FastCapsulesDoNotPassEachOther) {
 }
 
 TEST(BodyOnStairs, ComesToRestAndSleepsWithoutCreeping) {
-    for (const float slope : {0.0f, 0.1f, -0.25f, 0.34f, -0.5f}) {
+    for (const float slope : {0.0f, 0.1f, -0.34f, 0.6f, -0.9f, 1.0f, 1.2f}) {
         PhysicsWorld world;
         CompoundCollider& ground = world.AddStairs(slope);
-        Body& body = world.AddCapsule({0.02f, 0.8f});
+        Body& body = world.AddCapsule({0.02f, 0.35f + 0.5f * std::abs(slope)});
         // Like a standing fighter, it brakes along the ground.
         body.GetObject().Add<EachStep>([&] {
             const Vec2 velocity = body.Velocity();
