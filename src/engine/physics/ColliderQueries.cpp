@@ -38,9 +38,9 @@ Start examineStart(const PlacedShape& probe, const Collider& collider) {
     std::bitset<NUDGES.size()> stuck;
     ForEachPiece(collider, areaSwept(probe, Vec2(0.0f)), [&](const PlacedShape& piece) {
         const PlacedShape grown = GrownBy(piece, probe.Form);
-        if (const Separation gap = SeparationOf(probe.Center, grown); gap.Distance < start.Gap.Distance) {
-            start = {piece, gap};
-        }
+        const Separation gap = SeparationOf(probe.Center, grown);
+        if (gap.Distance < start.Gap.Distance) start = {piece, gap};
+        if (gap.Distance > Length(NUDGES[0])) return;
         for (std::size_t i = 0; i < NUDGES.size(); ++i) {
             if (SeparationOf(probe.Center + NUDGES[i], grown).Distance <= 0.0f) stuck.set(i);
         }

@@ -49,8 +49,7 @@ Separation SeparationOf(Vec2 point, const PlacedShape& shape) {
     const Vec2 offset = point - shape.Center;
     const Vec2 signs = signsOf(offset);
     const Vec2 beyond = glm::abs(offset) - shape.Form.HalfCore;
-    if (beyond.x > 0.0f && beyond.y > 0.0f) {
-        const float distance = std::hypot(beyond.x, beyond.y);
+    if (const float distance = Length(beyond); beyond.x > 0.0f && beyond.y > 0.0f && distance > 0.0f) {
         return {distance - shape.Form.Radius, signs * beyond / distance};
     }
     if (beyond.x > beyond.y) return {beyond.x - shape.Form.Radius, {signs.x, 0.0f}};

@@ -14,7 +14,7 @@ class b2World;
 
 namespace Brindax::Engine {
 
-/// Simulates the bodies and answers questions about the colliders. Neither allocates.
+/// Simulates the bodies and answers questions about the colliders. Neither allocates, once Box2D's pools are warm.
 ///
 /// Queries see the simulated positions, and every change at once. A cast's direction need not be a unit vector, and its
 /// distance may be zero or `UNLIMITED`. One that starts inside a collider hits at distance 0, with the normal against

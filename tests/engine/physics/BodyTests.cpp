@@ -208,11 +208,18 @@ TEST_F(BodyTest, StepsAndQueriesAllocateNothing) {
     CreateObject("Zone", {1, 0.5f}).Add<ShapeCollider>(Shape::Box({2, 2}), ColliderRole::Trigger);
     std::array<CastHit, 4> hits;
 
+    const auto tumble = [&] {
+        body.SetPosition({0, 1});
+        body.SetVelocity({3, 0});
+        for (int step = 0; step < 100; ++step) {
+            GetRuntime().GetPhysics().Step(0.02f);
+            EXPECT_FALSE(ColliderOf(body).Cast({0, -1}, UNLIMITED, ALL, hits).empty());
+        }
+    };
+    // The first contacts fill Box2D's pools.
+    tumble();
     const std::int64_t before = AllocatedBytesOnThisThread();
-    for (int step = 0; step < 100; ++step) {
-        GetRuntime().GetPhysics().Step(0.02f);
-        EXPECT_FALSE(ColliderOf(body).Cast({0, -1}, UNLIMITED, ALL, hits).empty());
-    }
+    tumble();
     EXPECT_EQ(AllocatedBytesOnThisThread(), before);
 }
 
