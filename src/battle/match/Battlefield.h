@@ -19,8 +19,7 @@ class WaterSurfaceView;
 class Battlefield : public Tracked {
 public:
     /// In world units.
-    static constexpr Vec2 SIZE{GeneratedWorld::Width / GeneratedWorld::PixelsPerUnit,
-                               GeneratedWorld::Height / GeneratedWorld::PixelsPerUnit};
+    static constexpr Vec2 SIZE = GeneratedWorld::SIZE;
     static constexpr Vec2 CENTER{SIZE.x * 0.5f, SIZE.y * 0.5f};
 
     Battlefield(Object& root, PrototypeVisuals& visuals) : mRoot(root), mVisuals(visuals) {}
