@@ -148,7 +148,7 @@ private:
     void setPresent(bool present);
     void stopBackflip();
     void interruptJump();
-    bool flyJetPack();
+    void giveUpControl();
     void hangFromWinch();
     void moveFreely(float deltaTime);
 

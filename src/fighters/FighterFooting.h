@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Gameplay.h"
+#include "engine/core/Ref.h"
+
+#include <optional>
+
+namespace Brindax::Engine {
+class Collider;
+class Physics;
+class ShapeCollider;
+} // namespace Brindax::Engine
+
+namespace Brindax::Gameplay {
+
+/// What a fighter can tell about the ground under it and ahead of it. Nothing here allocates.
+class FighterFooting {
+public:
+    /// A grade above this (rise over run) takes an effort to climb.
+    static constexpr float STEEP_GRADE = 1.1f;
+
+    FighterFooting(const Physics& physics, const ShapeCollider& capsule) : mPhysics(physics), mCapsule(capsule) {}
+
+    /// Looks just under the capsule for something that is level enough to stand on, and remembers it.
+    bool Probe();
+    /// Of the last surface that a probe found.
+    Vec2 Normal() const { return mNormal; }
+    /// Along that surface, to the right.
+    Vec2 Tangent() const { return {mNormal.y, -mNormal.x}; }
+
+    /// The overall direction of the terrain just ahead, as a unit vector that points right. None unless the fighter
+    /// stands on terrain, and it goes on without a step, can be climbed, and leads up (or down, when `downhill`).
+    std::optional<Vec2> SampleGrade(int direction, bool downhill) const;
+
+    /// How far the middle of the capsule's underside hangs above the terrain that it stands on.
+    float GapToTerrain() const;
+    /// Whether the last step left the capsule touching anything from above, however steep.
+    bool HasGroundContact() const;
+
+private:
+    bool standsOnTerrain() const;
+    std::optional<Vec2> surfaceBelow(Vec2 origin, float reach) const;
+
+    const Physics& mPhysics;
+    const ShapeCollider& mCapsule;
+    Ref<Collider> mSupport;
+    Vec2 mNormal{0.0f, 1.0f};
+};
+
+} // namespace Brindax::Gameplay
