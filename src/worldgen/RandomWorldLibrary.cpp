@@ -25,7 +25,7 @@ class IdSet {
 public:
     /// False for an ID that is blank or has been added before.
     bool Add(std::string_view id) {
-        return id.find_first_not_of(" \t\n\v\f\r") != std::string_view::npos && mIds.insert(id).second;
+        return !IsBlankId(id) && mIds.insert(id).second;
     }
 
 private:
@@ -65,6 +65,10 @@ void validateLayers(std::span<const WorldLayerArt> layers) {
 }
 
 } // namespace
+
+bool IsBlankId(std::string_view id) {
+    return id.find_first_not_of(" \t\n\v\f\r") == std::string_view::npos;
+}
 
 void RandomWorldLibrary::Validate() const {
     require(Objects.size() >= MIN_OBJECT_IDS,

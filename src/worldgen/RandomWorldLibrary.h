@@ -36,6 +36,9 @@ struct WorldLandmassTextureArt {
     TexturePtr Texture;
 };
 
+/// An ID must hold more than white space.
+bool IsBlankId(std::string_view id);
+
 /// Everything that maps are made of. Which map a seed gives depends on the order of the lists.
 struct RandomWorldLibrary {
     /// Throws `ArgumentError` for the first reason why this library cannot produce a map.
