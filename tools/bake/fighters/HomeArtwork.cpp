@@ -181,6 +181,38 @@ Image DrawWindowIcon() {
     return image;
 }
 
+/// The swamp at night, dark enough for any text. A tall screen shows only its middle.
+Image DrawMenuBackdrop() {
+    Image image({1920, 1080});
+    Canvas canvas(image, {Cuts::Whole(image.Size()), Cuts::BOTTOM_CENTRE, 240});
+    const Point glow(0, 1.6);
+    canvas.Gradient(RoundedBox({0, 2.25}, {9, 5}, 0.1), {0, 0.5}, Rgb(0x5a2a68), {0, 4.5}, Rgb(0x2b1540));
+    for (int degrees = 4; degrees < 360; degrees += 18)
+        canvas.Fill(Polygon({glow, glow + Polar(degrees, 6), glow + Polar(degrees + 9, 6)}),
+                    VIOLET.Base.WithAlpha(0.055));
+
+    const Color far = Rgb(0x46205a);
+    const Color near = Rgb(0x2f1640);
+    for (const double x : {-2.7, -1.7, -0.8, 0.9, 1.9, 2.8})
+        DrawSwampTree(canvas, {x, 0.5}, 0.55 + 0.3 * std::abs(x), far);
+    canvas.Fill(Blob({{-5, 1}, {-2.6, 0.9}, {-1, 0.65}, {1, 0.72}, {2.6, 0.85}, {5, 1}, {5, -1}, {-5, -1}}), far);
+    DrawSwampTree(canvas, {-3.75, 0.2}, 2.9, near);
+    DrawSwampTree(canvas, {3.8, 0.2}, 2.5, near);
+    canvas.Fill(Blob({{-5, 0.7}, {-3, 0.5}, {-1, 0.3}, {1.2, 0.36}, {3, 0.45}, {5, 0.7}, {5, -1}, {-5, -1}}), near);
+    return image;
+}
+
+/// Fills a tile of the roster, whose lower part is left to its caption.
+Image DrawPortrait(const Fighter& fighter) {
+    constexpr double FOOTING = 0.96;
+    Image image({240, 400});
+    Canvas canvas(image, {Cuts::Whole(image.Size()), Cuts::BOTTOM_CENTRE, 160});
+    const Bounds bounds = MeasureFighter(fighter, {});
+    canvas.Fill(Ellipse({0, FOOTING + 0.02}, {0.66, 0.09}), INK.WithAlpha(0.3));
+    canvas.Placed({.At = {-(bounds.Min.x + bounds.Max.x) / 2, FOOTING}}, [&] { DrawFighter(canvas, fighter, {}); });
+    return image;
+}
+
 } // namespace
 
 void AddHomeArtwork(RecipeBook& book) {
@@ -188,6 +220,11 @@ void AddHomeArtwork(RecipeBook& book) {
     const File sardine = book.Asset("Weapons/yard-sardine.svg");
     book.AddPicture("UI/home-artwork", [=] { return DrawHomeArtwork(missile, sardine); }, {missile, sardine});
     book.AddPicture("UI/window-icon", DrawWindowIcon);
+    book.AddPicture("UI/menu-backdrop", DrawMenuBackdrop);
+    book.AddPicture("UI/portrait-slug", [] { return DrawPortrait(SLUG); });
+    book.AddPicture("UI/portrait-grub", [] { return DrawPortrait(GRUB); });
+    book.AddPicture("UI/portrait-zlarp", [] { return DrawPortrait(ZLARP); });
+    book.AddPicture("UI/portrait-maggot", [] { return DrawPortrait(MAGGOT); });
 }
 
 } // namespace Brindax::Bake

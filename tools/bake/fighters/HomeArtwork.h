@@ -4,7 +4,7 @@ namespace Brindax::Bake {
 
 class RecipeBook;
 
-/// The menu's picture and the window's icon.
+/// The menu's pictures and the window's icon.
 void AddHomeArtwork(RecipeBook& book);
 
 } // namespace Brindax::Bake

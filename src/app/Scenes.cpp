@@ -1,0 +1,33 @@
+#include "app/Scenes.h"
+
+#include "engine/Runtime.h"
+#include "engine/core/Errors.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UiDocument.h"
+#include "frontend/MainMenu.h"
+
+namespace Brindax::Gameplay {
+
+namespace {
+
+StyleSheetPtr requireStyleSheet(Resources& resources, const std::string& path) {
+    StyleSheetPtr sheet = StyleSheet::Load(resources, path);
+    if (!sheet) throw InvalidOperationError("Missing style sheet: " + resources.FileOf(path + ".css"));
+    return sheet;
+}
+
+void buildHome(Scene& scene) {
+    Resources& resources = scene.GetRuntime().GetResources();
+    Object& menu = scene.CreateObject("Main menu");
+    menu.Add<UiDocument>();
+    menu.Add<MainMenu>(requireStyleSheet(resources, "UI/MainMenu"), resources.LoadTexture("UI/home-artwork"));
+}
+
+} // namespace
+
+void RegisterScenes(Runtime& runtime) {
+    runtime.RegisterScene(HOME_SCENE, buildHome);
+}
+
+} // namespace Brindax::Gameplay

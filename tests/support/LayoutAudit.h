@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Gameplay.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace Brindax::Engine {
+class Element;
+} // namespace Brindax::Engine
+
+namespace Brindax::Gameplay {
+
+/// The arguments of `Driver::SetScreen`.
+struct AuditedScreen {
+    Vec2i Size;
+    float Notch = 0.0f;
+};
+
+/// The screens on which every layout must hold.
+inline constexpr std::array<AuditedScreen, 7> AUDITED_SCREENS{{{{1280, 720}},
+                                                               {{2400, 1080}},
+                                                               {{1080, 2400}},
+                                                               {{1024, 768}},
+                                                               {{800, 800}},
+                                                               {{2400, 1080}, 110.0f},
+                                                               {{1080, 2400}, 110.0f}}};
+
+/// One sentence for each fault of the visible controls, texts and pictures under `scope`: a control smaller than a
+/// fingertip, a text larger than its box, and anything that overlaps another, sticks out of its parent, is clipped or
+/// leaves the safe area. What scrolling brings into view is not clipped. A control is a button, a toggle, a slider,
+/// or a pickable element with a tooltip. Audit an overlay or a popout by itself, as it is meant to cover the rest.
+std::vector<std::string> AuditLayout(Element& scope);
+
+} // namespace Brindax::Gameplay

@@ -1,0 +1,78 @@
+#include "playtest/Shots.h"
+
+#include "engine/core/Errors.h"
+#include "playtest/Command.h"
+
+#include <fmt/core.h>
+
+namespace Brindax::Gameplay {
+
+namespace {
+
+constexpr int LONGEST_SIDE = 8192;
+
+struct Request {
+    Vec2i Size = Screen().Size;
+    float Notch = 0.0f;
+    std::vector<ShotGroup::Body> Groups;
+};
+
+std::map<std::string_view, ShotGroup::Body>& groups() {
+    static std::map<std::string_view, ShotGroup::Body> all;
+    return all;
+}
+
+Vec2i parseSize(std::string_view text) {
+    const std::size_t cross = text.find('x');
+    if (cross == std::string_view::npos) throw ArgumentError(fmt::format("Neither a size nor a group: {}", text));
+    const Vec2i size(ParseInteger(text.substr(0, cross)), ParseInteger(text.substr(cross + 1)));
+    if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > LONGEST_SIDE) {
+        throw ArgumentError(fmt::format("A side has from 1 to {} pixels.", LONGEST_SIDE));
+    }
+    return size;
+}
+
+Request parseOptions(Command::Arguments options) {
+    constexpr std::string_view NOTCH = "notch=";
+    Request request;
+    for (const std::string_view option : options) {
+        if (groups().contains(option)) {
+            request.Groups.push_back(groups()[option]);
+        } else if (option.starts_with(NOTCH)) {
+            request.Notch = static_cast<float>(ParseInteger(option.substr(NOTCH.size())));
+        } else {
+            request.Size = parseSize(option);
+        }
+    }
+    if (request.Groups.empty()) {
+        for (const auto& [name, body] : groups()) request.Groups.push_back(body);
+    }
+    return request;
+}
+
+int takeShots(Command::Arguments arguments) {
+    if (arguments.empty()) throw ArgumentError("Name a folder for the pictures.");
+    const Request request = parseOptions(arguments.subspan(1));
+    for (const ShotGroup::Body group : request.Groups) {
+        Studio studio(arguments.front());
+        studio.SetScreen(request.Size, request.Notch);
+        group(studio);
+    }
+    return 0;
+}
+
+const Command SHOTS("shots", "DIR [WIDTHxHEIGHT] [notch=PIXELS] [GROUP...]", takeShots);
+
+} // namespace
+
+void Studio::Shoot(std::string_view name) {
+    const std::filesystem::path file = mFolder / fmt::format("{}.png", name);
+    SaveScreenshot(file);
+    fmt::print("{}\n", file.string());
+}
+
+ShotGroup::ShotGroup(std::string_view name, Body body) {
+    groups()[name] = body;
+}
+
+} // namespace Brindax::Gameplay

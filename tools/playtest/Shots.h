@@ -1,0 +1,27 @@
+#pragma once
+
+#include "support/Driver.h"
+
+namespace Brindax::Gameplay {
+
+/// A fresh game on the screen that `playtest shots` was asked for, with no scene loaded yet.
+class Studio final : public Driver {
+public:
+    explicit Studio(std::filesystem::path folder) : mFolder(std::move(folder)) {}
+
+    /// Saves the frame as NAME.png.
+    void Shoot(std::string_view name);
+
+private:
+    std::filesystem::path mFolder;
+};
+
+/// Some of the pictures of `playtest shots`. Each group has a file of its own that defines one static `ShotGroup`.
+class ShotGroup {
+public:
+    using Body = void (*)(Studio&);
+
+    ShotGroup(std::string_view name, Body body);
+};
+
+} // namespace Brindax::Gameplay
