@@ -9,7 +9,7 @@ namespace Brindax::Gameplay::Cuts {
 
 // ---- Petty Penguin
 
-enum class PenguinPose { OnTarget, OffTarget, Diving, Impact, Offended, Leaving };
+enum class PenguinPose { OnTarget, OffTarget, Diving, Impact, Offended, Swooning };
 
 constexpr FrameCut CutPenguin(SheetSize size, int frame) {
     constexpr Fraction NOSE{0.83f, 0.26f};
