@@ -1,5 +1,7 @@
 #include "app/Scenes.h"
 
+#include "app/WorldLibraryLoader.h"
+#include "battle/RandomWorldPreview.h"
 #include "engine/Runtime.h"
 #include "engine/core/Errors.h"
 #include "engine/resources/Resources.h"
@@ -24,10 +26,25 @@ void buildHome(Scene& scene) {
     menu.Add<MainMenu>(requireStyleSheet(resources, "UI/MainMenu"), resources.LoadTexture("UI/home-artwork"));
 }
 
+/// Loaded for the first battle, and kept for the later ones.
+struct ShippedLibrary {
+    explicit ShippedLibrary(Runtime& runtime) : Library(LoadWorldLibrary(runtime.GetResources())) {}
+
+    RandomWorldLibrary Library;
+};
+
+void buildBattle(Scene& scene) {
+    Runtime& runtime = scene.GetRuntime();
+    Object& battle = scene.CreateObject("Battle");
+    battle.Add<RandomWorldPreview>(battle, runtime.Persistent<ShippedLibrary>().Library,
+                                   runtime.GetResources().LoadShader("MaskedArtwork"));
+}
+
 } // namespace
 
 void RegisterScenes(Runtime& runtime) {
     runtime.RegisterScene(HOME_SCENE, buildHome);
+    runtime.RegisterScene(BATTLE_SCENE, buildBattle);
 }
 
 } // namespace Brindax::Gameplay

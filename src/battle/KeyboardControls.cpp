@@ -40,7 +40,8 @@ void KeyboardControls::adjustAim(float deltaTime) {
         mAim.SetAimAngle(mAim.AimAngle() + turn * AIM_DEGREES_PER_SECOND * deltaTime);
     }
     if (UsesLaunchControls(weapon)) {
-        mAim.SetPowerPercent(mAim.PowerPercent() + mKeys.Axis(Key::Down, Key::Up) * POWER_PERCENT_PER_SECOND * deltaTime);
+        mAim.SetPowerPercent(mAim.PowerPercent() +
+                             mKeys.Axis(Key::Down, Key::Up) * POWER_PERCENT_PER_SECOND * deltaTime);
     }
 }
 

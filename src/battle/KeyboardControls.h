@@ -14,7 +14,8 @@ class WeaponRack;
 /// The keys of the battle: A and D crawl, the arrows aim, J jumps, Space fires, C changes the fighter's kind.
 class KeyboardControls {
 public:
-    KeyboardControls(const Keyboard& keys, const InputGates& gates, const Match& match, TeamAim& aim, WeaponRack& rack, TurnDriver& turns)
+    KeyboardControls(const Keyboard& keys, const InputGates& gates, const Match& match, TeamAim& aim, WeaponRack& rack,
+                     TurnDriver& turns)
         : mKeys(keys), mGates(gates), mMatch(match), mAim(aim), mRack(rack), mTurns(turns) {}
 
     /// What the keys add to the stick.

@@ -22,7 +22,8 @@ PrototypeVisuals& addVisuals(Object& root) {
 
 const WorldLayerArt& weatherOf(const GeneratedWorld& world) {
     const auto weather = std::ranges::find(world.Layers, WorldLayerRole::Weather, &WorldLayerArt::Role);
-    if (weather == world.Layers.end()) throw InvalidOperationError("Every generated map must select a weather overlay.");
+    if (weather == world.Layers.end())
+        throw InvalidOperationError("Every generated map must select a weather overlay.");
     return *weather;
 }
 
@@ -30,9 +31,10 @@ const WorldLayerArt& weatherOf(const GeneratedWorld& world) {
 
 RandomWorldPreview::RandomWorldPreview(Object& root, const RandomWorldLibrary& library, ShaderPtr artworkShader)
     : mLibrary(library), mArtworkShader(std::move(artworkShader)), mVisuals(addVisuals(root)),
-      mCamera(BattleCamera::CreateCamera(root)), mBattlefield(root, mVisuals), mMatch(root, mVisuals, mCamera, mBattlefield),
-      mClock(root.GetRuntime().GetClock()), mEffects(root, mVisuals),
-      mContext{root, mVisuals, mBattlefield, mMatch, mClock, mGates, mSignals, mView, mEffects, mShots},
+      mCamera(BattleCamera::CreateCamera(root)), mBattlefield(root, mVisuals),
+      mMatch(root, mVisuals, mCamera, mBattlefield), mClock(root.GetRuntime().GetClock()),
+      mEffects(root, mVisuals), mContext{root,   mVisuals, mBattlefield, mMatch,   mClock,
+                                         mGates, mSignals, mView,        mEffects, mShots},
       mKeys(root.GetRuntime().GetKeyboard(), mGates, mMatch, mAim, mRack, mTurns),
       mCombatFeedback(root.Add<CombatFeedback>([this] { return IsPaused(); })) {
     mSignals.CancelTouchInput.Subscribe([this] { stopFighters(); });
@@ -71,9 +73,13 @@ void RandomWorldPreview::RestartMatch() {
     startOpeningAmmoDelivery();
 }
 
-void RandomWorldPreview::SetPaused(bool paused) { setPausedBy(PauseReason::User, paused); }
+void RandomWorldPreview::SetPaused(bool paused) {
+    setPausedBy(PauseReason::User, paused);
+}
 
-void RandomWorldPreview::OnFirstFrame() { Generate(static_cast<int>(GetRuntime().GetPlatform().UtcTicks())); }
+void RandomWorldPreview::OnFirstFrame() {
+    Generate(static_cast<int>(GetRuntime().GetPlatform().UtcTicks()));
+}
 
 void RandomWorldPreview::OnFrame(float deltaTime) {
     if (mWeather && !GetRuntime().Persistent<PresentationPreferences>().ReducedMotion()) mWeather->Update(deltaTime);
@@ -170,8 +176,9 @@ void RandomWorldPreview::startOpeningAmmoDelivery() {
     // A new map that failed during the intro has taken the supplies with it.
     if (!drops) return;
     mView.RememberZoom();
-    drops->StartAmmoDelivery(ShotLedger::SelectAmmoWeapon(drops->Seed()),
-                             [this](SlugController& actor, PrototypeWeapon weapon) { mShots.GrantAmmo(actor, weapon); });
+    drops->StartAmmoDelivery(
+        ShotLedger::SelectAmmoWeapon(drops->Seed()),
+        [this](SlugController& actor, PrototypeWeapon weapon) { mShots.GrantAmmo(actor, weapon); });
 }
 
 } // namespace Brindax::Gameplay

@@ -9,7 +9,9 @@ namespace Brindax::Gameplay {
 CharacterFrames CharacterFrames::Load(CharacterType type, PrototypeVisuals& visuals) {
     switch (type) {
     case CharacterType::Slug:
-        return {type, visuals.SlugFrames(), visuals.SlugBackflipFrames(), visuals.DeathFrames(), visuals.SlugWaterFrames(), {}};
+        return {
+            type, visuals.SlugFrames(), visuals.SlugBackflipFrames(), visuals.DeathFrames(), visuals.SlugWaterFrames(),
+            {}};
     case CharacterType::Zlarp: {
         const ZlarpArtwork& artwork = ZlarpArtwork::Get(visuals);
         return {type, artwork.Animation(), artwork.Backflip(), artwork.Death(), artwork.Water(), {}};
@@ -19,7 +21,12 @@ CharacterFrames CharacterFrames::Load(CharacterType type, PrototypeVisuals& visu
         return {type, artwork.Animation(), {}, {}, artwork.Water(), artwork.Idles()};
     }
     default:
-        return {type, visuals.GrubFrames(), visuals.GrubBackflipFrames(), visuals.GrubDeathFrames(), visuals.GrubWaterFrames(), {}};
+        return {type,
+                visuals.GrubFrames(),
+                visuals.GrubBackflipFrames(),
+                visuals.GrubDeathFrames(),
+                visuals.GrubWaterFrames(),
+                {}};
     }
 }
 

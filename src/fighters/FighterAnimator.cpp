@@ -186,7 +186,8 @@ FighterPose FighterAnimator::standardPose(const FighterMotion& motion, float del
     }
     if (isLandingBackflip() && !mFrames.Backflip.empty()) {
         const bool isGrub = mFrames.Type == CharacterType::Grub;
-        return {mFrames.Backflip[BACKFLIP_LANDING], isGrub ? GRUB_BACKFLIP_LANDING_POSITION : BACKFLIP_LANDING_POSITION};
+        return {mFrames.Backflip[BACKFLIP_LANDING],
+                isGrub ? GRUB_BACKFLIP_LANDING_POSITION : BACKFLIP_LANDING_POSITION};
     }
     return {mFrames.Animation[frame], RestPosition()};
 }

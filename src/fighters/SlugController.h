@@ -22,8 +22,8 @@ class FlightVoice;
 class PrototypeVisuals;
 class WaterSurfaceView;
 
-/// A fighter of any kind. It gives its object a body and two capsules; place the object first, and `Initialize` at once.
-/// Death is final but for `ResetSlug`: a dead fighter refuses every order, and no query finds its colliders.
+/// A fighter of any kind. It gives its object a body and two capsules; place the object first, and `Initialize` at
+/// once. Death is final but for `ResetSlug`: a dead fighter refuses every order, and no query finds its colliders.
 class SlugController final : public Component {
 public:
     static constexpr float MAX_HEALTH = 100.0f;

@@ -25,8 +25,8 @@ void MaggotArtwork::slice() {
     Resources& resources = GetRuntime().GetResources();
     SpriteSheet animation =
         HandLaidSheet(resources, Cuts::MAGGOT_ANIMATION, WORDING, Cuts::MAGGOT_ANIMATION_SIZE).Cut();
-    mIdles = HandLaidSheet(resources, Cuts::MAGGOT_IDLES, WORDING, Cuts::MAGGOT_IDLES_SIZE)
-                 .Cut(Cuts::MAGGOT_SNEEZE_CUTOUTS);
+    mIdles =
+        HandLaidSheet(resources, Cuts::MAGGOT_IDLES, WORDING, Cuts::MAGGOT_IDLES_SIZE).Cut(Cuts::MAGGOT_SNEEZE_CUTOUTS);
     mAnimation = std::move(animation);
     mWater.assign(WATER_FRAME_COUNT, mAnimation[SINKING_FRAME]);
     mWater.front() = mAnimation[SPLASH_FRAME];

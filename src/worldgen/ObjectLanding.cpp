@@ -35,7 +35,8 @@ int EmbeddingDepth(Vec2i size, bool giant) {
     return std::max(1, (size.y * (giant ? GIANT_BURIED_PERCENT : BURIED_PERCENT) + 99) / 100);
 }
 
-LandingProfile::LandingProfile(const WorldObjectArt& art) : mArt(&art), mUnderside(static_cast<std::size_t>(art.Width)) {
+LandingProfile::LandingProfile(const WorldObjectArt& art)
+    : mArt(&art), mUnderside(static_cast<std::size_t>(art.Width)) {
     double offsetSum = 0.0;
     int solidCount = 0;
     for (int y = 0; y < art.Height; ++y) {
@@ -83,7 +84,8 @@ Landing LandingProfile::CalculateLanding(std::span<const int> surfaceHeights, fl
 
     const Vec2 contact(first->Column, heightAt(first->Column) - EmbeddingDepth(size, giant));
     const float slope = restingSlope(surfaceHeights, first->Column, massX > contact.x ? right : left);
-    return {contact, {contact.x - pivotX, first->Lift}, static_cast<float>(std::atan(double{slope})) * RADIANS_TO_DEGREES};
+    return {
+        contact, {contact.x - pivotX, first->Lift}, static_cast<float>(std::atan(double{slope})) * RADIANS_TO_DEGREES};
 }
 
 PosedObject::PosedObject(const WorldObjectArt& art, Vec2 pivot, Vec2i size, float tiltDegrees)

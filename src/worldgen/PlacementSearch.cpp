@@ -52,7 +52,8 @@ PlacementSearch::Result PlacementSearch::InSlot(const LandingProfile& object, fl
     return search({object, slot, false}, scale, pivots);
 }
 
-PlacementSearch::Result PlacementSearch::OnFreeGround(const LandingProfile& object, float scale, int firstColumn) const {
+PlacementSearch::Result PlacementSearch::OnFreeGround(const LandingProfile& object, float scale,
+                                                      int firstColumn) const {
     return search({object, ALL_GROUND, false}, scale, sweep(ALL_GROUND, firstColumn - ALL_GROUND.Left, 1));
 }
 

@@ -25,7 +25,8 @@ void fillUpToSurface(GeneratedWorld& world) {
 
 TunnelAir shapeLandmass(GeneratedWorld& world, SeededRandom& random, int family) {
     // A complex family draws a profile too, and keeps it in the void columns, where a landing may read it.
-    world.SurfaceHeights = CreateHeights(random, static_cast<ProfileFamily>(std::min(family, FIRST_COMPLEX_FAMILY - 1)));
+    world.SurfaceHeights =
+        CreateHeights(random, static_cast<ProfileFamily>(std::min(family, FIRST_COMPLEX_FAMILY - 1)));
     if (family >= FIRST_COMPLEX_FAMILY) {
         return CreateComplexGround(world, random, static_cast<ComplexFamily>(family - FIRST_COMPLEX_FAMILY));
     }

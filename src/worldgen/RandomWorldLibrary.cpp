@@ -24,9 +24,7 @@ void require(bool condition, const std::string& message) {
 class IdSet {
 public:
     /// False for an ID that is blank or has been added before.
-    bool Add(std::string_view id) {
-        return !IsBlankId(id) && mIds.insert(id).second;
-    }
+    bool Add(std::string_view id) { return !IsBlankId(id) && mIds.insert(id).second; }
 
 private:
     std::set<std::string_view> mIds;

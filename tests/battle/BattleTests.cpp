@@ -17,7 +17,9 @@ protected:
     }
     RandomWorldPreview& battle() { return *GetScene().Find<RandomWorldPreview>(); }
     SlugController& fighter(int team) { return *battle().GetMatch().Combatants()[team]; }
-    bool awaitInput() { return RunUntil([this] { return battle().Gates().CanAcceptBattleInput(); }, 40.0); }
+    bool awaitInput() {
+        return RunUntil([this] { return battle().Gates().CanAcceptBattleInput(); }, 40.0);
+    }
     void fireAtOwnFeet() {
         battle().Aim().SetAimAngle(-90.0f);
         PressKey(Key::Space);
@@ -65,7 +67,7 @@ TEST_F(Battle, TimeRunsOnlyWhenNoPauseIsLeft) {
     const Clock& clock = GetRuntime().GetClock();
     const std::pair<InputEvent, float> steps[] = {
         {KeyInput{Key::Escape, true}, 0.0f}, {FocusChange{false}, 0.0f}, {KeyInput{Key::Escape, true}, 0.0f},
-        {SystemPauseChange{true}, 0.0f}, {FocusChange{true}, 0.0f}, {SystemPauseChange{false}, 1.0f}};
+        {SystemPauseChange{true}, 0.0f},     {FocusChange{true}, 0.0f},  {SystemPauseChange{false}, 1.0f}};
     for (const auto& [event, timeScale] : steps) {
         GetPlatform().Send(event);
         RunFrames();

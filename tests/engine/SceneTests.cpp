@@ -1,3 +1,4 @@
+#include "engine/core/Event.h"
 #include "engine/core/NumberFormat.h"
 #include "support/TestEngine.h"
 

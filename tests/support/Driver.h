@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Image.h"
 #include "engine/ui/UiDocument.h"
 #include "support/TestEngine.h"
 

@@ -12,8 +12,9 @@ namespace Brindax::Gameplay {
 std::string DescribeBattle(const Battlefield& battlefield, Match& match, float impactHold) {
     return fmt::format("worldSeed={} family={} supplySeed={} supplyPresenting={} impactHold={:.3f}s {}",
                        battlefield.World().Seed, battlefield.World().ShapeFamily,
-                       match.HealthDrops() ? match.HealthDrops()->Seed() : 0, match.IsSupplyPresenting() ? "True" : "False",
-                       impactHold, match.Turns() ? match.Turns()->DescribeState() : "turns=uninitialized");
+                       match.HealthDrops() ? match.HealthDrops()->Seed() : 0,
+                       match.IsSupplyPresenting() ? "True" : "False", impactHold,
+                       match.Turns() ? match.Turns()->DescribeState() : "turns=uninitialized");
 }
 
 std::string DescribeImpact(const Battlefield& battlefield) {

@@ -24,7 +24,9 @@ public:
 
     /// The battle runs and no panel is open, which is all that steering a shot in flight needs.
     bool IsUnobstructed() const { return isRunning() && !mbToolsOpen && !mbMatchMenuOpen; }
-    bool IsAimingTime() const { return mMatch.TurnState() == ETurnState::Aiming && !mbIntroRunning && !mMatch.IsSupplyPresenting(); }
+    bool IsAimingTime() const {
+        return mMatch.TurnState() == ETurnState::Aiming && !mbIntroRunning && !mMatch.IsSupplyPresenting();
+    }
 
 private:
     bool isRunning() const { return mClock.IsBattleEnabled() && !mClock.IsPaused(); }

@@ -65,7 +65,9 @@ void Match::Begin() {
     mHealthDrops->Initialize(supplySeed, mCombatants, mBattlefield.World());
 }
 
-void Match::ClearHealthDrops() { Discard(mHealthDrops); }
+void Match::ClearHealthDrops() {
+    Discard(mHealthDrops);
+}
 
 void Match::ClearCombatants() {
     Discard(mTestSlug);
@@ -80,7 +82,9 @@ FighterList Match::Targets() const {
     return targets;
 }
 
-bool Match::IsSupplyPresenting() const { return mHealthDrops && mHealthDrops->IsPresenting(); }
+bool Match::IsSupplyPresenting() const {
+    return mHealthDrops && mHealthDrops->IsPresenting();
+}
 
 std::string Match::FighterLabel(const SlugController& fighter) const {
     if (&fighter == mTestSlug.Get()) return "Test slug";
@@ -98,14 +102,16 @@ bool Match::ChangeCharacterType(CharacterType characterType) {
 
 bool Match::DropSlug(Vec2 position) {
     // Written so that a coordinate that is not a number is off the map too.
-    const bool onMap = position.x >= 0.0f && position.x <= Battlefield::SIZE.x && position.y >= 0.0f && position.y <= Battlefield::SIZE.y;
+    const bool onMap = position.x >= 0.0f && position.x <= Battlefield::SIZE.x && position.y >= 0.0f &&
+                       position.y <= Battlefield::SIZE.y;
     if (!onMap || mRoot.GetRuntime().GetPhysics().Overlaps(TEST_SLUG_ROOM, position, TERRAIN_MASK)) return false;
     Discard(mTestSlug);
     mTestSlug = &spawn("Fall test slug", position, 0, std::nullopt, nullptr);
     return true;
 }
 
-SlugController& Match::spawn(std::string name, Vec2 position, int team, std::optional<CharacterType> type, const Camera* camera) {
+SlugController& Match::spawn(std::string name, Vec2 position, int team, std::optional<CharacterType> type,
+                             const Camera* camera) {
     auto& fighter = mRoot.CreateChild(std::move(name), position).Add<SlugController>();
     fighter.Initialize(team, WALKING_SPEED, GeneratedWorld::KillHeight, mVisuals, &mBattlefield.Water(), type, camera);
     return fighter;

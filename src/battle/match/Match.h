@@ -47,7 +47,8 @@ public:
     bool DropSlug(Vec2 position);
 
 private:
-    SlugController& spawn(std::string name, Vec2 position, int team, std::optional<CharacterType> type, const Camera* camera);
+    SlugController& spawn(std::string name, Vec2 position, int team, std::optional<CharacterType> type,
+                          const Camera* camera);
 
     Object& mRoot;
     PrototypeVisuals& mVisuals;

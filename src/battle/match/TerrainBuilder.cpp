@@ -32,9 +32,9 @@ DestructibleTerrain& BuildTerrain(Scene& scene, const GeneratedWorld& world, con
     terrain.Initialize(std::make_shared<TerrainMask>(GeneratedWorld::Width, GeneratedWorld::Height,
                                                      GeneratedWorld::PixelsPerUnit, Vec2(0.0f), world.Solidity),
                        world.GroundColors);
-    object.Add<TerrainArtwork>().Initialize(terrain, world.GroundSolidity, artworkLayersOf(world, library), artworkShader,
-                                            world.LandmassTexture ? world.LandmassTexture->Texture : nullptr,
-                                            library.GrassFringeTexture);
+    object.Add<TerrainArtwork>().Initialize(
+        terrain, world.GroundSolidity, artworkLayersOf(world, library), artworkShader,
+        world.LandmassTexture ? world.LandmassTexture->Texture : nullptr, library.GrassFringeTexture);
     return terrain;
 }
 

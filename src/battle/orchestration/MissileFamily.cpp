@@ -46,7 +46,8 @@ bool MissileFamily::Start(const LaunchOrder& order) {
         .KillHeight = GeneratedWorld::KillHeight,
         .Water = &mContext.Field.Water(),
     };
-    mRocket->Launch(flight, [this](Vec2 point) { onMissileImpact(point); }, [this] { finish(); });
+    mRocket->Launch(
+        flight, [this](Vec2 point) { onMissileImpact(point); }, [this] { finish(); });
     return true;
 }
 

@@ -9,7 +9,9 @@
 
 namespace Brindax::Gameplay {
 
-PrototypeWeapon ShotLedger::SelectAmmoWeapon(int seed) { return BONUS_WEAPONS[SeededRandom(seed).Next(BONUS_WEAPONS.size())]; }
+PrototypeWeapon ShotLedger::SelectAmmoWeapon(int seed) {
+    return BONUS_WEAPONS[SeededRandom(seed).Next(BONUS_WEAPONS.size())];
+}
 
 void ShotLedger::Reset() {
     mTeamWeapons.fill(PrototypeWeapon::Rocket);
@@ -17,9 +19,13 @@ void ShotLedger::Reset() {
     mBonusWeapon.reset();
 }
 
-PrototypeWeapon ShotLedger::SelectedWeapon() const { return mBonusWeapon.value_or(mTeamWeapons[mAim.SelectedTeam()]); }
+PrototypeWeapon ShotLedger::SelectedWeapon() const {
+    return mBonusWeapon.value_or(mTeamWeapons[mAim.SelectedTeam()]);
+}
 
-void ShotLedger::ChooseWeapon(PrototypeWeapon weapon) { mTeamWeapons[mAim.SelectedTeam()] = weapon; }
+void ShotLedger::ChooseWeapon(PrototypeWeapon weapon) {
+    mTeamWeapons[mAim.SelectedTeam()] = weapon;
+}
 
 bool ShotLedger::BeginWeaponShot(PrototypeWeapon weapon) {
     const bool bonus = mMatch.BonusShotReady();
@@ -37,7 +43,8 @@ void ShotLedger::GrantAmmo(const SlugController& actor, PrototypeWeapon weapon) 
     if (!actor.IsAlive() || !isCombatant(actor) || mMatch.TurnState() == ETurnState::GameOver) return;
     if (std::ranges::find(BONUS_WEAPONS, weapon) == BONUS_WEAPONS.end()) return;
     mBonusAmmo[actor.Team()].push_back(weapon);
-    mSignals.ShowBattleBanner.Raise(fmt::format("{} picked up ammo\n+1 {} bonus shot", mMatch.FighterLabel(actor), WeaponName(weapon)), false);
+    mSignals.ShowBattleBanner.Raise(
+        fmt::format("{} picked up ammo\n+1 {} bonus shot", mMatch.FighterLabel(actor), WeaponName(weapon)), false);
 }
 
 int ShotLedger::GetBonusAmmo(const SlugController& actor, PrototypeWeapon weapon) const {

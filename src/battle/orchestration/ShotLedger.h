@@ -19,7 +19,8 @@ public:
 
     static PrototypeWeapon SelectAmmoWeapon(int seed);
 
-    ShotLedger(Match& match, const TeamAim& aim, BattleSignals& signals) : mMatch(match), mAim(aim), mSignals(signals) {}
+    ShotLedger(Match& match, const TeamAim& aim, BattleSignals& signals)
+        : mMatch(match), mAim(aim), mSignals(signals) {}
 
     /// For a new match: rockets all round, and nothing owed.
     void Reset();

@@ -19,7 +19,8 @@ void TurnDriver::Tick(float deltaTime, bool weaponsBusy) {
     TurnController& turns = *match.Turns();
     const int team = turns.ActiveSlug().Team();
     const bool extraShot = turns.State() == ETurnState::Settling && mContext.Shots.IsBonusShotOwed();
-    const bool canAdvance = !weaponsBusy && mContext.View.ImpactCameraHoldRemaining() <= 0.0f && !match.IsSupplyPresenting();
+    const bool canAdvance =
+        !weaponsBusy && mContext.View.ImpactCameraHoldRemaining() <= 0.0f && !match.IsSupplyPresenting();
     turns.Tick(deltaTime, canAdvance, extraShot);
 
     reportOverdueSettlement();
@@ -70,7 +71,10 @@ void TurnDriver::announceBonusShot() {
     mContext.Signals.CancelTouchInput.Raise();
     SelectCombatant(active.Team());
     mContext.Signals.WeaponChoicesChanged.Raise();
-    mContext.Signals.ShowBattleBanner.Raise(fmt::format("{} • Bonus shot\n{} ready", mContext.CurrentMatch.FighterLabel(active), WeaponName(mContext.Shots.SelectedWeapon())), true);
+    mContext.Signals.ShowBattleBanner.Raise(fmt::format("{} • Bonus shot\n{} ready",
+                                                        mContext.CurrentMatch.FighterLabel(active),
+                                                        WeaponName(mContext.Shots.SelectedWeapon())),
+                                            true);
 }
 
 void TurnDriver::announceTurn() {
@@ -78,7 +82,10 @@ void TurnDriver::announceTurn() {
     mContext.Shots.ReleaseBonusWeapon();
     mContext.Signals.CancelTouchInput.Raise();
     SelectCombatant(active.Team());
-    mContext.Signals.ShowBattleBanner.Raise(fmt::format("{}'s turn\n{} ready. Make it count.", mContext.CurrentMatch.FighterLabel(active), WeaponName(mContext.Shots.SelectedWeapon())), true);
+    mContext.Signals.ShowBattleBanner.Raise(fmt::format("{}'s turn\n{} ready. Make it count.",
+                                                        mContext.CurrentMatch.FighterLabel(active),
+                                                        WeaponName(mContext.Shots.SelectedWeapon())),
+                                            true);
     if (HealthDropController* drops = mContext.CurrentMatch.HealthDrops()) {
         mContext.View.RememberZoom();
         drops->TurnAdvanced();
@@ -88,7 +95,9 @@ void TurnDriver::announceTurn() {
 void TurnDriver::reportOverdueSettlement() {
     const bool overdue = mContext.CurrentMatch.Turns()->SettlementNeedsAttention();
     if (overdue && !mbSettlementReported) {
-        mContext.Root.GetRuntime().GetLog().Warning("BRDX-001 settlement needs attention: " + DescribeBattle(mContext.Field, mContext.CurrentMatch, mContext.View.ImpactCameraHoldRemaining()));
+        mContext.Root.GetRuntime().GetLog().Warning(
+            "BRDX-001 settlement needs attention: " +
+            DescribeBattle(mContext.Field, mContext.CurrentMatch, mContext.View.ImpactCameraHoldRemaining()));
     }
     mbSettlementReported = overdue;
 }

@@ -6,6 +6,8 @@
 
 namespace Brindax::Gameplay {
 
-void WeaponContext::LogImpact() const { Root.GetRuntime().GetLog().Info(DescribeImpact(Field)); }
+void WeaponContext::LogImpact() const {
+    Root.GetRuntime().GetLog().Info(DescribeImpact(Field));
+}
 
 } // namespace Brindax::Gameplay

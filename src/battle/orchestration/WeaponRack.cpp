@@ -13,7 +13,9 @@ WeaponRack::WeaponRack(const WeaponContext& context) : mContext(context) {
     mContext.Signals.TeamSelected.Subscribe(*this, [this] { selectedFamily().Equip(SelectedWeapon()); });
 }
 
-PrototypeWeapon WeaponRack::SelectedWeapon() const { return mContext.Shots.SelectedWeapon(); }
+PrototypeWeapon WeaponRack::SelectedWeapon() const {
+    return mContext.Shots.SelectedWeapon();
+}
 
 bool WeaponRack::SelectWeapon(PrototypeWeapon weapon) {
     if (!familyOf(weapon) || !mContext.Gates.CanChooseWeapon()) return false;
@@ -39,13 +41,21 @@ bool WeaponRack::CanFire() const {
     return mContext.Gates.IsUnobstructed() && IsSecondFireReady();
 }
 
-bool WeaponRack::IsSecondFireReady() const { return selectedFamily().IsSecondFireReady(); }
+bool WeaponRack::IsSecondFireReady() const {
+    return selectedFamily().IsSecondFireReady();
+}
 
-bool WeaponRack::SelectTargetAt(Vec2 position) { return mContext.Gates.CanAcceptBattleInput() && selectedFamily().SelectTargetAt(position); }
+bool WeaponRack::SelectTargetAt(Vec2 position) {
+    return mContext.Gates.CanAcceptBattleInput() && selectedFamily().SelectTargetAt(position);
+}
 
-bool WeaponRack::HasTarget() const { return selectedFamily().HasTarget(); }
+bool WeaponRack::HasTarget() const {
+    return selectedFamily().HasTarget();
+}
 
-SlugController* WeaponRack::LockedTarget() const { return selectedFamily().LockedTarget(); }
+SlugController* WeaponRack::LockedTarget() const {
+    return selectedFamily().LockedTarget();
+}
 
 bool WeaponRack::CanMove() const {
     return mContext.Gates.CanAcceptBattleInput() || (mContext.Gates.IsUnobstructed() && selectedFamily().IsSteerable());
@@ -67,9 +77,13 @@ std::optional<Framing> WeaponRack::CameraFraming() const {
     return std::nullopt;
 }
 
-std::optional<std::string> WeaponRack::Status() const { return selectedFamily().Status(); }
+std::optional<std::string> WeaponRack::Status() const {
+    return selectedFamily().Status();
+}
 
-std::optional<FuseCountdown> WeaponRack::ToadCountdown() const { return selectedFamily().Countdown(); }
+std::optional<FuseCountdown> WeaponRack::ToadCountdown() const {
+    return selectedFamily().Countdown();
+}
 
 void WeaponRack::Update(float deltaTime) {
     for (const auto& family : mFamilies) family->Update(deltaTime);

@@ -11,9 +11,12 @@ std::string_view WeaponName(PrototypeWeapon weapon);
 
 /// Fired with an aim and a power.
 constexpr bool UsesLaunchControls(PrototypeWeapon weapon) {
-    return weapon == PrototypeWeapon::Rocket || weapon == PrototypeWeapon::AngryPineapple || weapon == PrototypeWeapon::UnhappyMeal;
+    return weapon == PrototypeWeapon::Rocket || weapon == PrototypeWeapon::AngryPineapple ||
+           weapon == PrototypeWeapon::UnhappyMeal;
 }
 
-constexpr bool UsesAngleControl(PrototypeWeapon weapon) { return UsesLaunchControls(weapon) || weapon == PrototypeWeapon::GrapplingHook; }
+constexpr bool UsesAngleControl(PrototypeWeapon weapon) {
+    return UsesLaunchControls(weapon) || weapon == PrototypeWeapon::GrapplingHook;
+}
 
 } // namespace Brindax::Gameplay

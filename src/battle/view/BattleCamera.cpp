@@ -26,7 +26,9 @@ constexpr float IMPACT_CAMERA_KICK_DISTANCE = 0.42f;
 constexpr Vec2 BLAST_KICK_BIAS{0.0f, -0.6f};
 constexpr Vec2 CONTACT_KICK_BIAS{0.0f, -0.35f};
 
-float halfHeightFor(Vec2 view, const Camera& camera) { return std::max(view.y, view.x / camera.Aspect()); }
+float halfHeightFor(Vec2 view, const Camera& camera) {
+    return std::max(view.y, view.x / camera.Aspect());
+}
 
 } // namespace
 
@@ -66,7 +68,9 @@ void BattleCamera::TrackActiveSlug() {
     if (!mbRoaming) clampCamera();
 }
 
-void BattleCamera::SetMeleeTarget(SlugController* fighter) { mMeleeCameraTarget = fighter; }
+void BattleCamera::SetMeleeTarget(SlugController* fighter) {
+    mMeleeCameraTarget = fighter;
+}
 
 void BattleCamera::Zoom(float factor) {
     mCamera.SetHalfHeight(std::clamp(mCamera.HalfHeight() * factor, CLOSEST_ZOOM, FARTHEST_ZOOM));

@@ -21,7 +21,8 @@ constexpr float LONGEST_STEP = 0.05f;
 
 } // namespace
 
-void ObjectDropIntro::Start(const TerrainArtwork& artwork, const GeneratedWorld& world, std::function<void()> finished) {
+void ObjectDropIntro::Start(const TerrainArtwork& artwork, const GeneratedWorld& world,
+                            std::function<void()> finished) {
     const int count = static_cast<int>(world.Objects.size());
     for (int i = 0; i < count; ++i) {
         const WorldObjectPlacement& placement = world.Objects[i];

@@ -41,7 +41,10 @@ TrailStyle smokeStyle() {
     constexpr Color FRESH{0.42f, 0.39f, 0.36f, 0.62f};
     constexpr Color STALE{0.3f, 0.29f, 0.28f, 0.0f};
     constexpr float THINNING = 0.35f;
-    return {.Seconds = 0.8f, .StartWidth = 0.22f, .EndWidth = 0.015f, .PointSpacing = 0.04f,
+    return {.Seconds = 0.8f,
+            .StartWidth = 0.22f,
+            .EndWidth = 0.015f,
+            .PointSpacing = 0.04f,
             .Colors = {{0.0f, FRESH}, {THINNING, Lerp(FRESH, STALE, THINNING).WithAlpha(0.38f)}, {1.0f, STALE}}};
 }
 
@@ -54,7 +57,8 @@ void ShotEffects::CreateExplosionAnimation(Vec2 position, ExplosionLook look) {
     if (look == ExplosionLook::Missile) {
         mExplosionRoot = &mRoot.CreateChild("Missile explosion", position);
         for (int i = 0; i < std::ssize(FIREBALL); ++i) {
-            mVisuals.Shape(*mExplosionRoot, "Explosion layer " + std::to_string(i), Vec2(0.0f), Vec2(0.0f), FIREBALL[i].Tint, FIREBALL_ORDER + i);
+            mVisuals.Shape(*mExplosionRoot, "Explosion layer " + std::to_string(i), Vec2(0.0f), Vec2(0.0f),
+                           FIREBALL[i].Tint, FIREBALL_ORDER + i);
         }
     } else {
         const bool toad = look == ExplosionLook::Toad;
@@ -88,7 +92,8 @@ void ShotEffects::Clear() {
 
 bool ShotEffects::poseFireball() {
     const float remaining = 1.0f - Clamp01(mExplosionElapsed / FIREBALL_SECONDS);
-    const float growth = Lerp(EXPLOSION_INITIAL_GROWTH, EXPLOSION_FINAL_GROWTH, 1.0f - remaining * remaining * remaining);
+    const float growth =
+        Lerp(EXPLOSION_INITIAL_GROWTH, EXPLOSION_FINAL_GROWTH, 1.0f - remaining * remaining * remaining);
     for (std::size_t i = 0; i < FIREBALL.size(); ++i) {
         Object& layer = *mExplosionRoot->Children()[i];
         layer.SetLocalScale(Vec2(FIREBALL[i].Size * growth));

@@ -49,7 +49,8 @@ void DrawRays(Canvas& canvas, Point centre, double length) {
     constexpr int RAYS = 7;
     for (int ray = 0; ray < RAYS; ++ray) {
         const double degrees = -8 + 196.0 * ray / (RAYS - 1);
-        canvas.Paint(Leaf(length * (0.88 + 0.08 * Scatter(ray)), 0.28 * length).Turned(degrees).Moved(centre), FLASH);
+        canvas.Paint(PointedLeaf(length * (0.88 + 0.08 * Scatter(ray)), 0.28 * length).Turned(degrees).Moved(centre),
+                     FLASH);
     }
 }
 
@@ -90,8 +91,11 @@ void DrawBurst(Canvas& canvas, int stage) {
     if (burst.Rays > 0) DrawRays(canvas, centre, burst.Rays);
 
     std::vector<Joint> puffs = Ring(centre, Point(1, 0.72) * burst.Spread, 10, burst.Puff);
-    if (burst.Heart > 0) puffs.insert(puffs.begin(), {centre, 0.8 * burst.Spread});
-    else std::ranges::copy(Ring(centre, Point(0.4, 0.28) * burst.Spread, 4, 0.9 * burst.Puff), std::back_inserter(puffs));
+    if (burst.Heart > 0)
+        puffs.insert(puffs.begin(), {centre, 0.8 * burst.Spread});
+    else
+        std::ranges::copy(Ring(centre, Point(0.4, 0.28) * burst.Spread, 4, 0.9 * burst.Puff),
+                          std::back_inserter(puffs));
     if (burst.Rays == 0)
         for (int i = -2; i <= 2; ++i)
             puffs.push_back({{0.42 * burst.Spread * i, 0.035}, burst.Puff * (0.56 - 0.08 * std::abs(i))});
@@ -138,7 +142,8 @@ void DrawMushroomCloud(Canvas& canvas) {
     constexpr Point CAP{0, 9.2};
     DrawPuffs(canvas, Ring(CAP + Point(0, 0.3), {4.9, 2.2}, 14, 1.55), EMBER);
 
-    for (const Joint& puff : Ring(CAP, {3.9, 1.7}, 11, 1.35)) canvas.Paint(Circle(puff.At, puff.Radius), ORANGE, {.Outline = 0});
+    for (const Joint& puff : Ring(CAP, {3.9, 1.7}, 11, 1.35))
+        canvas.Paint(Circle(puff.At, puff.Radius), ORANGE, {.Outline = 0});
     canvas.Placed({.At = CAP, .Scale = {1.45, 0.92}}, [&] { DrawHeart(canvas, {0, 0}, 3); });
     DrawSatedFace(canvas);
 }

@@ -29,7 +29,8 @@ void DrawPuffs(Canvas& canvas, const std::vector<Joint>& puffs, const Tones& ton
     for (const Joint& puff : puffs) canvas.Paint(Circle(puff.At, puff.Radius), tones, {.Outline = 0});
 }
 
-std::vector<Joint> PuffsAlong(Point centre, Point radii, double fromDegrees, double toDegrees, int count, double radius) {
+std::vector<Joint> PuffsAlong(Point centre, Point radii, double fromDegrees, double toDegrees, int count,
+                              double radius) {
     std::vector<Joint> puffs;
     for (int i = 0; i < count; ++i) {
         const double degrees = std::lerp(fromDegrees, toDegrees, double(i) / (count - 1));
@@ -38,7 +39,7 @@ std::vector<Joint> PuffsAlong(Point centre, Point radii, double fromDegrees, dou
     return puffs;
 }
 
-Shape Leaf(double length, double width) {
+Shape PointedLeaf(double length, double width) {
     return Blob({{0, 0}, {0.4, 0.5}, {1, 0}, {1, 0}, {0.4, -0.5}}).Scaled({length, width});
 }
 

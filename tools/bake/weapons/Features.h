@@ -12,9 +12,10 @@ void DrawShout(Canvas& canvas, Point centre, Point radii);
 /// A cloud with one outline, each puff shaded by itself and covering those before it.
 void DrawPuffs(Canvas& canvas, const std::vector<Joint>& puffs, const Tones& tones);
 /// `count` puffs of uneven size along an elliptic arc, both ends included.
-std::vector<Joint> PuffsAlong(Point centre, Point radii, double fromDegrees, double toDegrees, int count, double radius);
+std::vector<Joint> PuffsAlong(Point centre, Point radii, double fromDegrees, double toDegrees, int count,
+                              double radius);
 /// A leaf or blade that grows to the right from the origin.
-Shape Leaf(double length, double width);
+Shape PointedLeaf(double length, double width);
 /// From -1 to 1 with no pattern that the eye picks up, and the same in every bake.
 double Scatter(int index);
 

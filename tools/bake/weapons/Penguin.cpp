@@ -32,30 +32,44 @@ constexpr std::array<Pose, 6> POSES{{
 
 void DrawBeak(Canvas& canvas, double gape) {
     constexpr Point HINGE{0.13, 0.545};
-    canvas.Paint(Leaf(0.24, 0.08).Turned(-6 - 0.6 * gape).Moved(HINGE), ORANGE, {.Outline = 0.7, .Gloss = false});
-    canvas.Paint(Leaf(0.31, 0.11).Turned(8 + 0.3 * gape).Moved(HINGE + Point(0, 0.015)), YELLOW, {.Outline = 0.7});
+    canvas.Paint(PointedLeaf(0.24, 0.08).Turned(-6 - 0.6 * gape).Moved(HINGE), ORANGE,
+                 {.Outline = 0.7, .Gloss = false});
+    canvas.Paint(PointedLeaf(0.31, 0.11).Turned(8 + 0.3 * gape).Moved(HINGE + Point(0, 0.015)), YELLOW,
+                 {.Outline = 0.7});
 }
 
 /// Stands on the origin, 0.95 tall with its crest.
 void DrawPenguin(Canvas& canvas, const Pose& pose) {
     for (const double degrees : {165, 140, 115})
-        canvas.Flat(Leaf(0.24, 0.07).Turned(degrees).Moved({-0.06, 0.74}), YELLOW.Base, 0.6);
-    canvas.Paint(Leaf(0.22, 0.14).Turned(175).Moved({-0.2, 0.12}), COAT, {.Gloss = false});
-    const Shape body = Blob({{0.03, 0.84}, {0.22, 0.72}, {0.26, 0.48}, {0.31, 0.2}, {0.18, 0.02}, {-0.16, 0.02}, {-0.3, 0.22}, {-0.22, 0.52}, {-0.17, 0.74}});
+        canvas.Flat(PointedLeaf(0.24, 0.07).Turned(degrees).Moved({-0.06, 0.74}), YELLOW.Base, 0.6);
+    canvas.Paint(PointedLeaf(0.22, 0.14).Turned(175).Moved({-0.2, 0.12}), COAT, {.Gloss = false});
+    const Shape body = Blob({{0.03, 0.84},
+                             {0.22, 0.72},
+                             {0.26, 0.48},
+                             {0.31, 0.2},
+                             {0.18, 0.02},
+                             {-0.16, 0.02},
+                             {-0.3, 0.22},
+                             {-0.22, 0.52},
+                             {-0.17, 0.74}});
     canvas.Paint(body, COAT, {.Depth = 0.07});
-    canvas.Inside(body, [&] { canvas.Paint(Ellipse({0.14, 0.24}, {0.21, 0.32}), WHITE, {.Outline = 0, .Gloss = false}); });
-    for (const double x : {0.1, -0.08}) canvas.Paint(Ellipse({x + 0.06, 0.01}, {0.12, 0.045}), ORANGE, {.Outline = 0.7});
+    canvas.Inside(body, [&] {
+        canvas.Paint(Ellipse({0.14, 0.24}, {0.21, 0.32}), WHITE, {.Outline = 0, .Gloss = false});
+    });
+    for (const double x : {0.1, -0.08})
+        canvas.Paint(Ellipse({x + 0.06, 0.01}, {0.12, 0.045}), ORANGE, {.Outline = 0.7});
     canvas.Flat(Polygon({{0.03, 0.46}, {0.25, 0.33}, {0.25, 0.45}, {0.03, 0.32}}), RED.Base, 0.5);
-    DrawEyePair(canvas, {.At = {0.02, 0.67}, .Radii = {0.09, 0.1}, .Skin = COAT.Highlight, .Outline = 0.55}, 0.16, pose.Eyes);
+    DrawEyePair(canvas, {.At = {0.02, 0.67}, .Radii = {0.09, 0.1}, .Skin = COAT.Highlight, .Outline = 0.55}, 0.16,
+                pose.Eyes);
     DrawBeak(canvas, pose.Gape);
-    canvas.Paint(Leaf(0.36, 0.14).Turned(pose.Flipper).Moved({-0.13, 0.34}), COAT, {.Outline = 0.8});
+    canvas.Paint(PointedLeaf(0.36, 0.14).Turned(pose.Flipper).Moved({-0.13, 0.34}), COAT, {.Outline = 0.8});
 }
 
 /// A fire extinguisher, with its nose at the origin and its horn to the left.
 void DrawRocket(Canvas& canvas, double flame) {
     if (flame > 0) {
-        canvas.Flat(Leaf(flame, 0.24).Turned(180).Moved({-1.28, 0}), ORANGE.Base, 0.6);
-        canvas.Fill(Leaf(0.65 * flame, 0.13).Turned(180).Moved({-1.28, 0}), YELLOW.Highlight);
+        canvas.Flat(PointedLeaf(flame, 0.24).Turned(180).Moved({-1.28, 0}), ORANGE.Base, 0.6);
+        canvas.Fill(PointedLeaf(0.65 * flame, 0.13).Turned(180).Moved({-1.28, 0}), YELLOW.Highlight);
     }
     canvas.Paint(Polygon({{-1.05, 0.07}, {-1.32, 0.16}, {-1.32, -0.16}, {-1.05, -0.07}}), STEEL);
     canvas.Paint(Polygon({{-0.7, -0.15}, {-1.1, -0.35}, {-1.0, -0.1}}), YELLOW, {.Gloss = false});

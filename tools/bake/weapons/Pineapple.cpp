@@ -36,17 +36,26 @@ Pose Tumbling(int step) {
 
 void DrawCrown(Canvas& canvas, double fury) {
     for (const double fan : {2, -2, 1, -1, 0})
-        canvas.Paint(Leaf(0.255 - 0.008 * fan * fan, 0.105).Turned(90 + fan * (25 + 6 * fury)).Moved({-0.02 * fan, 0.08}),
-                     TonesOf(Rgb(0x4fd03c)), {.Outline = 0.8, .Gloss = false});
+        canvas.Paint(
+            PointedLeaf(0.255 - 0.008 * fan * fan, 0.105).Turned(90 + fan * (25 + 6 * fury)).Moved({-0.02 * fan, 0.08}),
+            TonesOf(Rgb(0x4fd03c)), {.Outline = 0.8, .Gloss = false});
 }
 
 void DrawRind(Canvas& canvas, const Tones& rind) {
-    const Shape body = Blob({{0, 0.145}, {0.18, 0.07}, {0.235, -0.1}, {0.17, -0.27}, {0, -0.32}, {-0.17, -0.27}, {-0.235, -0.1}, {-0.18, 0.07}});
+    const Shape body = Blob({{0, 0.145},
+                             {0.18, 0.07},
+                             {0.235, -0.1},
+                             {0.17, -0.27},
+                             {0, -0.32},
+                             {-0.17, -0.27},
+                             {-0.235, -0.1},
+                             {-0.18, 0.07}});
     canvas.Paint(body, rind, {.Depth = 0.06});
     canvas.Inside(body, [&] {
         for (const double degrees : {-42, 42})
             for (int groove = -3; groove <= 3; ++groove)
-                canvas.Stroke(Line({{-0.5, 0.11 * groove}, {0.5, 0.11 * groove}}).Turned(degrees), 0.014, WOOD.Shadow.WithAlpha(0.5));
+                canvas.Stroke(Line({{-0.5, 0.11 * groove}, {0.5, 0.11 * groove}}).Turned(degrees), 0.014,
+                              WOOD.Shadow.WithAlpha(0.5));
     });
 }
 

@@ -63,11 +63,19 @@ void DrawFuse(Canvas& canvas, int frame) {
 }
 
 void DrawBody(Canvas& canvas, const Pose& pose) {
-    const Shape body = Blob({{0.05, 0.28}, {0.26, 0.21}, {0.33, 0.07}, {0.22, -0.13}, {-0.02, -0.19}, {-0.25, -0.11}, {-0.31, 0.06}, {-0.19, 0.23}});
+    const Shape body = Blob({{0.05, 0.28},
+                             {0.26, 0.21},
+                             {0.33, 0.07},
+                             {0.22, -0.13},
+                             {-0.02, -0.19},
+                             {-0.25, -0.11},
+                             {-0.31, 0.06},
+                             {-0.19, 0.23}});
     canvas.Paint(body, HIDE, {.Depth = 0.06});
     for (const Joint wart : {Joint{{-0.19, 0.11}, 0.032}, {{-0.09, 0.15}, 0.022}, {{-0.09, 0.06}, 0.026}})
         canvas.Paint(Circle(wart.At, wart.Radius), VIOLET, {.Outline = 0});
-    canvas.Paint(Ellipse({0.17, -0.035}, Point(0.12, 0.085) + 0.045 * pose.Swell), TonesOf(Mix(CREAM.Base, ORANGE.Base, 0.7 * pose.Swell)), {.Outline = 0.7});
+    canvas.Paint(Ellipse({0.17, -0.035}, Point(0.12, 0.085) + 0.045 * pose.Swell),
+                 TonesOf(Mix(CREAM.Base, ORANGE.Base, 0.7 * pose.Swell)), {.Outline = 0.7});
     canvas.Cord(Curve({{0.01, 0.05}, {0.08, 0.095}, {0.2, 0.085}, {0.32, 0.095}}), 0.022, HIDE.Highlight, 0.6);
     DrawEyePair(canvas, {.At = {0.075, 0.27}, .Radii = {0.088, 0.098}, .Skin = HIDE.Base}, 0.15, pose.Eyes);
 }
