@@ -3,6 +3,8 @@
 #include "engine/core/Errors.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <memory>
 #include <utility>
@@ -17,6 +19,17 @@ constexpr const char* OFF_SCREEN_DRIVER = "offscreen";
 bool hasFallenBackOffScreen() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return (driver == OFF_SCREEN_DRIVER || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+// The OpenGL driver frees its memory only in part when it is unloaded, at the latest as the program ends, so the
+// libraries that it brought in stay loaded until then, whoever lets go of them.
+void keepLoadedLibrariesLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void*) {
+            if (*library->dlpi_name) dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
 }
 
 } // namespace
@@ -36,6 +49,7 @@ Window::Window(Kind kind, const std::string& title, Vec2i size) : mKind(kind), m
     createSurface(size);
     if (mWindow) mContext = SDL_GL_CreateContext(mWindow);
     if (!mContext) fail(std::string("OpenGL ES 3 is not available: ") + SDL_GetError());
+    keepLoadedLibrariesLoaded();
 }
 
 Window::~Window() {
