@@ -84,10 +84,12 @@ void RandomWorldPreview::OnFirstFrame() {
 void RandomWorldPreview::OnFrame(float deltaTime) {
     if (mWeather && !GetRuntime().Persistent<PresentationPreferences>().ReducedMotion()) mWeather->Update(deltaTime);
     if (mMatch.Turns()) {
+        const int active = mMatch.ActiveCombatant()->Team();
+        if (mMatch.TurnState() == ETurnState::Aiming && active != mAim.SelectedTeam()) mTurns.SelectCombatant(active);
         feedMovement();
         mKeys.Apply(deltaTime);
     }
-    if (GetRuntime().GetKeyboard().WasPressed(Key::Escape)) SetPaused(!mClock.IsPausedBy(PauseReason::User));
+    if (GetRuntime().GetKeyboard().WasPressed(Key::Escape)) onEscape();
     mEffects.Update(deltaTime);
     mRack.Update(deltaTime);
 }
@@ -113,6 +115,22 @@ void RandomWorldPreview::setPausedBy(PauseReason reason, bool paused) {
     if (paused == mClock.IsPausedBy(reason)) return;
     mClock.SetPausedBy(reason, paused);
     if (paused) mSignals.CancelTouchInput.Raise();
+    if (reason != PauseReason::User) return;
+    if (paused) {
+        mSignals.CloseTools.Raise();
+        mSignals.CloseMatchMenu.Raise();
+    }
+    mSignals.UserPauseChanged.Raise(paused);
+}
+
+/// Escape backs out of one thing at a time, and pauses when there is nothing left to back out of.
+void RandomWorldPreview::onEscape() {
+    if (mClock.IsPausedBy(PauseReason::Confirmation)) return mSignals.CloseConfirmation.Raise();
+    if (mGates.IsMatchResultVisible()) return;
+    if (mClock.IsPausedBy(PauseReason::User)) return SetPaused(false);
+    if (mGates.IsMatchMenuOpen()) return mSignals.CloseMatchMenu.Raise();
+    if (mGates.IsToolsOpen()) return mSignals.CloseTools.Raise();
+    SetPaused(true);
 }
 
 void RandomWorldPreview::feedMovement() {

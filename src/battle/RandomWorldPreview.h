@@ -33,6 +33,8 @@ public:
 
     /// The player's own pause.
     void SetPaused(bool paused);
+    /// An open confirmation stops the battle as a pause does, without the pause card.
+    void SetConfirmationOpen(bool open) { setPausedBy(PauseReason::Confirmation, open); }
     bool IsPaused() const { return mClock.IsPaused(); }
 
     const GeneratedWorld& World() const { return mBattlefield.World(); }
@@ -62,6 +64,7 @@ private:
     void OnSystemPause(bool paused) override { setPausedBy(PauseReason::System, paused); }
 
     void setPausedBy(PauseReason reason, bool paused);
+    void onEscape();
     void feedMovement();
     void stopFighters();
     void announceMatchEnding();

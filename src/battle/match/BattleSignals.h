@@ -23,6 +23,12 @@ struct BattleSignals {
     Event<> AimInvalidated;
     /// A restart or a new map is about to replace the match.
     Event<> MatchEnding;
+    /// The player's own pause has begun (true) or ended. The pause card shows exactly while it holds.
+    Event<bool> UserPauseChanged;
+    // Escape, or the pause, asks the interface to close these.
+    Event<> CloseConfirmation;
+    Event<> CloseMatchMenu;
+    Event<> CloseTools;
 };
 
 } // namespace Brindax::Gameplay

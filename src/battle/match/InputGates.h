@@ -16,6 +16,8 @@ public:
     void SetToolsOpen(bool open) { mbToolsOpen = open; }
     bool IsMatchMenuOpen() const { return mbMatchMenuOpen; }
     void SetMatchMenuOpen(bool open) { mbMatchMenuOpen = open; }
+    bool IsMatchResultVisible() const { return mbMatchResultVisible; }
+    void SetMatchResultVisible(bool visible) { mbMatchResultVisible = visible; }
 
     /// A living fighter is aiming, in a running battle, with neither the intro nor a delivery on show.
     bool CanOpenWeaponPicker() const { return isRunning() && IsAimingTime() && mMatch.ActiveCombatant()->IsAlive(); }
@@ -36,6 +38,7 @@ private:
     bool mbIntroRunning = false;
     bool mbToolsOpen = false;
     bool mbMatchMenuOpen = false;
+    bool mbMatchResultVisible = false;
 };
 
 } // namespace Brindax::Gameplay

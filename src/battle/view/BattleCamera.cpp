@@ -123,14 +123,15 @@ void BattleCamera::ClearImpactCameraFeedback() {
 }
 
 void BattleCamera::followAftermath(float deltaTime) {
-    if (mMeleeCameraTarget && !mMeleeCameraTarget->IsSettled()) {
+    const SlugController* active = mMatch.ActiveCombatant();
+    if (mMeleeCameraTarget && mMeleeCameraTarget->IsAlive() && !mMeleeCameraTarget->IsSettled()) {
         mCamera.SetPosition(mMeleeCameraTarget->GetObject().Position());
     } else if (mImpactCameraHoldRemaining > 0.0f) {
         mImpactCameraHoldRemaining = std::max(mImpactCameraHoldRemaining - deltaTime, 0.0f);
         mCamera.SetPosition(mImpactCameraPosition);
-    } else if (mbFollowActiveSlug) {
+    } else if (mbFollowActiveSlug && active && active->IsAlive()) {
         mMeleeCameraTarget = nullptr;
-        trackLivingActiveSlug();
+        TrackActiveSlug();
     }
 }
 
