@@ -17,14 +17,25 @@ public:
     std::string_view TypeName() const override { return "button"; }
     bool IsFocusable() const override { return true; }
 
-    bool IsPressed() const { return mClickable.IsPressed(); }
+    bool IsPressed() const { return mClickable->IsPressed(); }
     /// Ends the press, if there is one, without a click.
-    void CancelPress() { mClickable.Cancel(); }
+    void CancelPress() { mClickable->Cancel(); }
+
+    /// Puts another manipulator, made as `T(*this, args...)`, in the place of the one that raises `Clicked`, which is
+    /// then raised no more. A press under way ends without a click.
+    template <typename T, typename... Args>
+    T& SetClickable(Args&&... args) {
+        mClickable->Cancel();
+        auto clickable = std::make_unique<T>(*this, std::forward<Args>(args)...);
+        T& result = *clickable;
+        mClickable = std::move(clickable);
+        return result;
+    }
 
     Event<> Clicked;
 
 private:
-    Clickable mClickable{*this, [this] { Clicked.Raise(); }};
+    std::unique_ptr<Clickable> mClickable = std::make_unique<Clickable>(*this, [this] { Clicked.Raise(); });
 };
 
 } // namespace Brindax::Engine

@@ -4,30 +4,42 @@ namespace Brindax::Engine {
 
 Clickable::Clickable(Element& element, std::function<void()> onClick)
     : mElement(element), mOnClick(std::move(onClick)) {
-    element.On(UiEventType::PointerDown, [this](UiEvent& event) { press(event); });
-    element.On(UiEventType::PointerUp, [this](UiEvent& event) { release(event); });
-    element.On(UiEventType::PointerMove, [this](UiEvent& event) {
-        if (event.Pointer == mPointer) mElement.SetState(ElementState::Active, isOver(event.Position));
-    });
-    element.On(UiEventType::CaptureLost, [this](UiEvent& event) {
-        if (event.Pointer == mPointer) mPointer.reset();
-    });
-    element.On(UiEventType::Submit, [this](UiEvent& event) {
-        event.StopPropagation();
-        mOnClick();
-    });
+    listen(UiEventType::PointerDown, &Clickable::press);
+    listen(UiEventType::PointerUp, &Clickable::release);
+    listen(UiEventType::PointerMove, &Clickable::move);
+    listen(UiEventType::PointerCancel, &Clickable::cancel);
+    listen(UiEventType::CaptureLost, &Clickable::loseCapture);
+    listen(UiEventType::Submit, &Clickable::submit);
 }
 
 void Clickable::Cancel() {
     if (const auto pointer = std::exchange(mPointer, std::nullopt)) mElement.ReleasePointer(*pointer);
 }
 
-void Clickable::press(UiEvent& event) {
+void Clickable::ProcessDownEvent(UiEvent& event, Vec2 /*localPosition*/, int pointer) {
     event.StopPropagation();
     if (IsPressed() || !event.IsPrimary()) return;
-    mPointer = event.Pointer;
+    mPointer = pointer;
     mBoundsAtPress = mElement.Bounds();
-    mElement.CapturePointer(event.Pointer);
+    mElement.CapturePointer(pointer);
+}
+
+void Clickable::ProcessCancelEvent(UiEvent& /*event*/, int pointer) {
+    if (mPointer == pointer) Cancel();
+}
+
+void Clickable::listen(UiEventType type, void (Clickable::*handler)(UiEvent&)) {
+    mElement.On(type, [self = std::weak_ptr(mSelf), handler](UiEvent& event) {
+        if (const auto clickable = self.lock()) ((*clickable)->*handler)(event);
+    });
+}
+
+void Clickable::press(UiEvent& event) {
+    ProcessDownEvent(event, mElement.ToLocal(event.Position), event.Pointer);
+}
+
+void Clickable::move(UiEvent& event) {
+    if (event.Pointer == mPointer) mElement.SetState(ElementState::Active, isOver(event.Position));
 }
 
 void Clickable::release(UiEvent& event) {
@@ -35,6 +47,19 @@ void Clickable::release(UiEvent& event) {
     event.StopPropagation();
     Cancel();
     if (isOver(event.Position)) mOnClick();
+}
+
+void Clickable::cancel(UiEvent& event) {
+    ProcessCancelEvent(event, event.Pointer);
+}
+
+void Clickable::loseCapture(UiEvent& event) {
+    if (event.Pointer == mPointer) mPointer.reset();
+}
+
+void Clickable::submit(UiEvent& event) {
+    event.StopPropagation();
+    mOnClick();
 }
 
 bool Clickable::isOver(Vec2 position) const {
