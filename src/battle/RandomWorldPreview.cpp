@@ -1,6 +1,8 @@
 #include "battle/RandomWorldPreview.h"
 
 #include "battle/hud/CombatFeedback.h"
+#include "battle/hud/MissileTrajectoryPreview.h"
+#include "battle/orchestration/WeaponTraits.h"
 #include "engine/Runtime.h"
 #include "engine/core/Errors.h"
 #include "presentation/PresentationPreferences.h"
@@ -36,7 +38,10 @@ RandomWorldPreview::RandomWorldPreview(Object& root, const RandomWorldLibrary& l
       mEffects(root, mVisuals), mContext{root,   mVisuals, mBattlefield, mMatch,   mClock,
                                          mGates, mSignals, mView,        mEffects, mShots},
       mKeys(root.GetRuntime().GetKeyboard(), mGates, mMatch, mAim, mRack, mTurns),
-      mCombatFeedback(root.Add<CombatFeedback>([this] { return IsPaused(); })) {
+      mCombatFeedback(root.Add<CombatFeedback>([this] { return IsPaused(); })),
+      mTrajectory(root.CreateChild("Aiming trajectory").Add<MissileTrajectoryPreview>()) {
+    mTrajectory.Initialize(mVisuals.SharedMaterial());
+    mSignals.AimInvalidated.Subscribe([this] { mTrajectory.Clear(); });
     mSignals.CancelTouchInput.Subscribe([this] { stopFighters(); });
     mClock.FrozenChanged.Subscribe([this](bool frozen) {
         for (const auto& fighter : mMatch.Combatants()) fighter->SetFlightVoicePaused(frozen);
@@ -92,6 +97,7 @@ void RandomWorldPreview::OnFrame(float deltaTime) {
     if (GetRuntime().GetKeyboard().WasPressed(Key::Escape)) onEscape();
     mEffects.Update(deltaTime);
     mRack.Update(deltaTime);
+    updateAimingAid();
 }
 
 void RandomWorldPreview::OnFixedStep(float deltaTime) {
@@ -139,6 +145,16 @@ void RandomWorldPreview::feedMovement() {
     const Vec2 stick = mKeys.MoveDirection();
     mRack.Steer(stick);
     if (LengthSquared(stick) > STILL) mView.SetFollowActiveSlug(true);
+}
+
+void RandomWorldPreview::updateAimingAid() {
+    const PrototypeWeapon weapon = mRack.SelectedWeapon();
+    if (!mGates.CanAcceptBattleInput() || !UsesTrajectoryPreview(weapon)) return mTrajectory.Clear();
+    const PreviewShot shot = weapon == PrototypeWeapon::AngryPineapple ? PreviewShot::Pineapple
+                             : weapon == PrototypeWeapon::SplodeToad   ? PreviewShot::Toad
+                                                                       : PreviewShot::Missile;
+    mTrajectory.Refresh(mMatch.ActiveCombatant(), mAim.AimAngle(), mAim.LaunchPower(), &mBattlefield.Water(),
+                        GeneratedWorld::KillHeight, mCamera.HalfHeight(), shot);
 }
 
 void RandomWorldPreview::stopFighters() {

@@ -16,6 +16,7 @@
 namespace Brindax::Gameplay {
 
 class CombatFeedback;
+class MissileTrajectoryPreview;
 
 /// The battle scene's controller. It owns the battle's collaborators and states the order in which they run.
 class RandomWorldPreview final : public Component {
@@ -52,6 +53,7 @@ public:
     TurnDriver& Turns() { return mTurns; }
     BattleCamera& View() { return mView; }
     const ShotEffects& Effects() const { return mEffects; }
+    const MissileTrajectoryPreview& Trajectory() const { return mTrajectory; }
 
 private:
     void OnFirstFrame() override;
@@ -66,6 +68,7 @@ private:
     void setPausedBy(PauseReason reason, bool paused);
     void onEscape();
     void feedMovement();
+    void updateAimingAid();
     void stopFighters();
     void announceMatchEnding();
     void clearCombatants();
@@ -100,6 +103,7 @@ private:
 
     KeyboardControls mKeys;
     CombatFeedback& mCombatFeedback;
+    MissileTrajectoryPreview& mTrajectory;
 };
 
 } // namespace Brindax::Gameplay

@@ -2,13 +2,19 @@
 
 #include "battle/match/BattleSignals.h"
 #include "battle/match/InputGates.h"
+#include "battle/orchestration/GrenadeFamily.h"
+#include "battle/orchestration/LunchBoxFamily.h"
 #include "battle/orchestration/MissileFamily.h"
 #include "battle/orchestration/ShotLedger.h"
+#include "battle/orchestration/ToadFamily.h"
 
 namespace Brindax::Gameplay {
 
 WeaponRack::WeaponRack(const WeaponContext& context) : mContext(context) {
+    mFamilies.push_back(std::make_unique<LunchBoxFamily>(mContext));
     mFamilies.push_back(std::make_unique<MissileFamily>(mContext));
+    mFamilies.push_back(std::make_unique<GrenadeFamily>(mContext));
+    mFamilies.push_back(std::make_unique<ToadFamily>(mContext));
 
     mContext.Signals.TeamSelected.Subscribe(*this, [this] { selectedFamily().Equip(SelectedWeapon()); });
 }

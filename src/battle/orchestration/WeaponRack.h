@@ -43,6 +43,15 @@ public:
     /// Removes every weapon, without ending its shot.
     void Clear();
 
+    /// The family of that class, or none.
+    template <typename T>
+    T* Family() const {
+        for (const auto& family : mFamilies) {
+            if (auto* found = dynamic_cast<T*>(family.get())) return found;
+        }
+        return nullptr;
+    }
+
 private:
     WeaponFamily* familyOf(PrototypeWeapon weapon) const;
     WeaponFamily& selectedFamily() const { return *familyOf(SelectedWeapon()); }

@@ -15,6 +15,11 @@ constexpr bool UsesLaunchControls(PrototypeWeapon weapon) {
            weapon == PrototypeWeapon::UnhappyMeal;
 }
 
+/// Shown ahead by the aiming aid.
+constexpr bool UsesTrajectoryPreview(PrototypeWeapon weapon) {
+    return UsesLaunchControls(weapon) || weapon == PrototypeWeapon::SplodeToad;
+}
+
 constexpr bool UsesAngleControl(PrototypeWeapon weapon) {
     return UsesLaunchControls(weapon) || weapon == PrototypeWeapon::GrapplingHook;
 }

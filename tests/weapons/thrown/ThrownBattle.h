@@ -1,0 +1,52 @@
+#pragma once
+
+#include "battle/RandomWorldPreview.h"
+#include "engine/resources/Resources.h"
+#include "presentation/SceneNames.h"
+#include "support/Driver.h"
+#include "terrain/DestructibleTerrain.h"
+
+#include <gtest/gtest.h>
+
+namespace Brindax::Gameplay {
+
+/// A real battle, played through the keys, with the weapon chosen on the rack.
+class ThrownBattle : public testing::Test, protected Driver {
+protected:
+    void start(int seed = 1123) {
+        GetPlatform().SetUtcTicks(seed);
+        Start(BATTLE_SCENE);
+        ASSERT_TRUE(awaitInput());
+    }
+    RandomWorldPreview& battle() { return *GetScene().Find<RandomWorldPreview>(); }
+    SlugController& fighter(int team) { return *battle().GetMatch().Combatants()[team]; }
+    SlugController& active() { return *battle().GetMatch().ActiveCombatant(); }
+    int activeTeam() { return active().Team(); }
+    int craters() { return battle().GetBattlefield().Terrain().Mask().Revision(); }
+    std::size_t impactLines() { return GetPlatform().LogLines().size(); }
+    ETurnState turnState() { return battle().GetMatch().TurnState(); }
+
+    bool awaitInput(double seconds = 40.0) {
+        return RunUntil([this] { return battle().Gates().CanAcceptBattleInput(); }, seconds);
+    }
+    bool awaitSettling(double seconds = 30.0) {
+        return RunUntil([this] { return turnState() != ETurnState::ProjectileFlight; }, seconds);
+    }
+    /// Chooses the weapon, aims, and presses Space.
+    void fire(PrototypeWeapon weapon, float angle = -90.0f, float powerPercent = 50.0f) {
+        ASSERT_TRUE(battle().Rack().SelectWeapon(weapon));
+        battle().Aim().SetAimAngle(angle);
+        battle().Aim().SetPowerPercent(powerPercent);
+        PressKey(Key::Space);
+        ASSERT_EQ(turnState(), ETurnState::ProjectileFlight);
+    }
+    /// Away from the rival, as hard as it goes: far off the map, into the sea.
+    float awayFromRival() { return fighter(1).Position().x > active().Position().x ? 135.0f : 45.0f; }
+
+    template <typename T>
+    T& family() {
+        return *battle().Rack().Family<T>();
+    }
+};
+
+} // namespace Brindax::Gameplay
