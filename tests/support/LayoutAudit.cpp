@@ -87,6 +87,55 @@ void auditOverlap(const Element& earlier, const Element& later, Faults& faults) 
     }
 }
 
+float luminance(Color color) {
+    const auto linear = [](float channel) {
+        return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(color.R) + 0.7152f * linear(color.G) + 0.0722f * linear(color.B);
+}
+
+float contrast(Color a, Color b) {
+    const float first = luminance(a);
+    const float second = luminance(b);
+    return (std::max(first, second) + 0.05f) / (std::min(first, second) + 0.05f);
+}
+
+Color over(Color top, Color below) {
+    return Lerp(below, top.WithAlpha(1.0f), top.A).WithAlpha(1.0f);
+}
+
+/// The two ends of what shows behind the element's content, from the nearest painted box outward.
+std::array<Color, 2> backgroundsBehind(const Element& element) {
+    std::vector<const PaintStyle*> layers;
+    for (const Element* box = &element; box; box = box->Parent()) {
+        const PaintStyle& paint = box->ShownPaint();
+        layers.push_back(&paint);
+        if (paint.BackgroundTop.A >= 1.0f && paint.BackgroundBottom.A >= 1.0f) break;
+    }
+    std::array<Color, 2> ends{Color{0, 0, 0, 1}, Color{0, 0, 0, 1}};
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+        ends = {over((*layer)->BackgroundTop, ends[0]), over((*layer)->BackgroundBottom, ends[1])};
+    }
+    return ends;
+}
+
+float contrastOf(const Label& label) {
+    const Style& style = label.ResolvedStyle();
+    float least = std::numeric_limits<float>::infinity();
+    for (const Color background : backgroundsBehind(label)) {
+        least = std::min(least, contrast(over(style.TextColor, background), background));
+    }
+    if (style.TextOutlineWidth >= 1.0f && style.TextOutlineColor.A >= 1.0f) {
+        least = std::max(least, contrast(style.TextColor, style.TextOutlineColor));
+    }
+    return least;
+}
+
+bool looksAlike(const Style& a, const Style& b) {
+    return static_cast<const PaintStyle&>(a) == static_cast<const PaintStyle&>(b) && a.TextColor == b.TextColor &&
+           a.TextOutlineColor == b.TextOutlineColor;
+}
+
 } // namespace
 
 std::vector<std::string> AuditLayout(Element& scope) {
@@ -98,6 +147,40 @@ std::vector<std::string> AuditLayout(Element& scope) {
         auditPlace(**element, faults);
         for (auto earlier = elements.begin(); earlier != element; ++earlier) auditOverlap(**earlier, **element, faults);
     }
+    return faults;
+}
+
+std::vector<std::string> AuditContrast(Element& scope) {
+    Faults faults;
+    for (const Label* label : scope.FindAll<Label>()) {
+        if (!label->IsVisible() || !label->IsEnabled() || label->Text().empty()) continue;
+        if (const float ratio = contrastOf(*label); ratio < LEAST_TEXT_CONTRAST) {
+            faults.push_back(fmt::format("The text of {} has a contrast of only {:.2f}.", Describe(*label), ratio));
+        }
+    }
+    return faults;
+}
+
+std::vector<std::string> AuditStates(Driver& driver, Element& scope) {
+    constexpr std::pair<ElementState, std::string_view> STATES[]{{ElementState::Hover, "hovered"},
+                                                                 {ElementState::Active, "pressed"},
+                                                                 {ElementState::Focus, "focused"},
+                                                                 {ElementState::Disabled, "disabled"}};
+    Faults faults;
+    const std::vector<Element*> controls = scope.FindAll(
+        [](Element& element) { return isControl(element) && element.IsVisible() && element.IsEnabled(); });
+    for (Element* control : controls) {
+        const Style atRest = control->ResolvedStyle();
+        for (const auto& [state, name] : STATES) {
+            control->SetState(state, true);
+            driver.RunFrames();
+            if (looksAlike(control->ResolvedStyle(), atRest)) {
+                faults.push_back(fmt::format("{} looks the same {} as at rest.", Describe(*control), name));
+            }
+            control->SetState(state, false);
+        }
+    }
+    driver.RunFrames();
     return faults;
 }
 

@@ -12,6 +12,8 @@ class Element;
 
 namespace Brindax::Gameplay {
 
+class Driver;
+
 /// The arguments of `Driver::SetScreen`.
 struct AuditedScreen {
     Vec2i Size;
@@ -32,5 +34,17 @@ inline constexpr std::array<AuditedScreen, 7> AUDITED_SCREENS{{{{1280, 720}},
 /// leaves the safe area. What scrolling brings into view is not clipped. A control is a button, a toggle, a slider,
 /// or a pickable element with a tooltip. Audit an overlay or a popout by itself, as it is meant to cover the rest.
 std::vector<std::string> AuditLayout(Element& scope);
+
+/// The least contrast of a text with what lies behind it, as the ratio of their relative luminances.
+inline constexpr float LEAST_TEXT_CONTRAST = 4.5f;
+
+/// One sentence for each visible text under `scope`, other than a disabled one, whose contrast with the background
+/// behind it (or with its outline, when that is at least a panel unit wide) is below `LEAST_TEXT_CONTRAST`. A
+/// gradient is judged by its worse end; a background picture by the colour under it.
+std::vector<std::string> AuditContrast(Element& scope);
+
+/// One sentence for each visible, enabled control under `scope` that looks no different hovered, pressed, focused or
+/// disabled than at rest. It switches each state on for a frame and puts everything back.
+std::vector<std::string> AuditStates(Driver& driver, Element& scope);
 
 } // namespace Brindax::Gameplay
