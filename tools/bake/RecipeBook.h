@@ -16,7 +16,7 @@ using Files = std::vector<File>;
 
 /// One channel, from -1 to 1.
 using Samples = std::vector<float>;
-inline constexpr int SAMPLE_RATE = 44100;
+inline constexpr int SAMPLE_RATE = 22050;
 
 /// How one resource file is made. Recipes run side by side, so they share nothing that changes.
 struct Recipe {
