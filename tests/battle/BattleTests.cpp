@@ -1,22 +1,36 @@
+#include "app/Scenes.h"
+#include "assertions/IsNear.h"
 #include "battle/RandomWorldPreview.h"
+#include "engine/core/Errors.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Scene.h"
 #include "presentation/SceneNames.h"
+#include "supply/HealthDropController.h"
 #include "support/Driver.h"
 #include "terrain/DestructibleTerrain.h"
+#include "weapons/RocketProjectile.h"
 
 #include <gmock/gmock.h>
 
 namespace Brindax::Gameplay {
 namespace {
 
+using testing::ElementsAre;
+using testing::StrEq;
+using testing::ThrowsMessage;
+
 class Battle : public testing::Test, protected Driver {
 protected:
     void start() {
         GetPlatform().SetUtcTicks(1123);
         Start(BATTLE_SCENE);
+        mBanners.clear();
+        battle().Signals().ShowBattleBanner.Subscribe(
+            [this](const std::string& text, bool /*ready*/) { mBanners.push_back(text); });
     }
     RandomWorldPreview& battle() { return *GetScene().Find<RandomWorldPreview>(); }
     SlugController& fighter(int team) { return *battle().GetMatch().Combatants()[team]; }
+    int activeTeam() { return battle().GetMatch().ActiveCombatant()->Team(); }
     bool awaitInput() {
         return RunUntil([this] { return battle().Gates().CanAcceptBattleInput(); }, 40.0);
     }
@@ -24,16 +38,23 @@ protected:
         battle().Aim().SetAimAngle(-90.0f);
         PressKey(Key::Space);
     }
+    RocketProjectile* rocket() { return GetScene().Find<RocketProjectile>(); }
+    std::size_t objectCount() { return GetScene().Objects().size(); }
+
+    std::vector<std::string> mBanners;
 };
 
 TEST_F(Battle, ARocketCutsACraterAndPassesTheTurn) {
     start();
     ASSERT_TRUE(awaitInput());
+    EXPECT_TRUE(mBanners.empty()) << "the first turn has no banner";
     fireAtOwnFeet();
     ASSERT_TRUE(awaitInput());
     EXPECT_EQ(battle().GetBattlefield().Terrain().Mask().Revision(), 1);
     EXPECT_LT(fighter(0).Health(), 100.0f);
-    EXPECT_EQ(battle().GetMatch().ActiveCombatant()->Team(), 1);
+    EXPECT_EQ(activeTeam(), 1);
+    EXPECT_EQ(battle().Aim().SelectedTeam(), 1);
+    EXPECT_THAT(mBanners, ElementsAre("Grub's turn\nRocket ready. Make it count."));
     ASSERT_EQ(GetPlatform().LogLines().size(), 1u);
     EXPECT_THAT(GetPlatform().LogLines()[0].Text, testing::StartsWith("BRDX-001 Android impact: worldSeed=1123 "));
 }
@@ -47,50 +68,181 @@ TEST_F(Battle, EndsInAWinOrADraw) {
         if (winner != 1) fighter(1).ReceiveHazardDamage(100.0f);
         ASSERT_TRUE(RunUntil([this] { return battle().GetMatch().TurnState() == ETurnState::GameOver; }, 10.0));
         EXPECT_EQ(battle().GetMatch().WinningTeam(), winner);
+        RunSeconds(1.0);
+        EXPECT_FALSE(battle().Gates().CanOpenWeaponPicker());
         battle().RestartMatch();
     }
 }
 
-TEST_F(Battle, AmmunitionBuysOneMoreShot) {
+TEST_F(Battle, AmmunitionBuysOneMoreShotOfItsWeapon) {
     start();
     ASSERT_TRUE(awaitInput());
     battle().Shots().GrantAmmo(fighter(0), PrototypeWeapon::Rocket);
+    const int drops = battle().GetMatch().HealthDrops()->DroppedCount();
     for (const int nextTeam : {0, 1}) {
         fireAtOwnFeet();
         ASSERT_TRUE(awaitInput());
-        EXPECT_EQ(battle().GetMatch().ActiveCombatant()->Team(), nextTeam);
+        EXPECT_EQ(activeTeam(), nextTeam);
     }
+    EXPECT_THAT(mBanners, ElementsAre("Slug picked up ammo\n+1 Rocket bonus shot", "Slug • Bonus shot\nRocket ready",
+                                      "Grub's turn\nRocket ready. Make it count."));
+    EXPECT_EQ(battle().GetBattlefield().Terrain().Mask().Revision(), 2);
+    EXPECT_LE(battle().GetMatch().HealthDrops()->DroppedCount(), drops + 1);
 }
 
 TEST_F(Battle, TimeRunsOnlyWhenNoPauseIsLeft) {
     start();
+    ASSERT_TRUE(awaitInput());
+    PressKey(Key::Space);
+    ASSERT_TRUE(rocket());
     const Clock& clock = GetRuntime().GetClock();
-    const std::pair<InputEvent, float> steps[] = {
-        {KeyInput{Key::Escape, true}, 0.0f}, {FocusChange{false}, 0.0f}, {KeyInput{Key::Escape, true}, 0.0f},
-        {SystemPauseChange{true}, 0.0f},     {FocusChange{true}, 0.0f},  {SystemPauseChange{false}, 1.0f}};
-    for (const auto& [event, timeScale] : steps) {
-        GetPlatform().Send(event);
+    bool pauseCard = false;
+    int confirmationsClosed = 0;
+    battle().Signals().UserPauseChanged.Subscribe([&](bool paused) { pauseCard = paused; });
+    battle().Signals().CloseConfirmation.Subscribe([&] { ++confirmationsClosed; });
+    const auto send = [this](InputEvent event) { return [this, event] { GetPlatform().Send(event); }; };
+    const auto confirm = [this](bool open) { return [this, open] { battle().SetConfirmationOpen(open); }; };
+    const std::pair<std::function<void()>, float> steps[] = {
+        {send(KeyInput{Key::Escape, true}), 0.0f}, {send(FocusChange{false}), 0.0f},
+        {send(KeyInput{Key::Escape, true}), 0.0f}, {send(SystemPauseChange{true}), 0.0f},
+        {send(FocusChange{true}), 0.0f},           {confirm(true), 0.0f},
+        {send(SystemPauseChange{false}), 0.0f},    {confirm(false), 1.0f},
+    };
+    for (const auto& [step, timeScale] : steps) {
+        step();
         RunFrames();
+        const Vec2 flying = rocket()->Position();
+        RunFrames(3);
         EXPECT_EQ(clock.TimeScale(), timeScale);
+        EXPECT_EQ(rocket()->Position() == flying, timeScale == 0.0f);
+    }
+    EXPECT_FALSE(pauseCard);
+
+    // Escape first closes an open confirmation, and the pause stays.
+    PressKey(Key::Escape);
+    EXPECT_TRUE(pauseCard);
+    battle().SetConfirmationOpen(true);
+    PressKey(Key::Escape);
+    EXPECT_EQ(confirmationsClosed, 1);
+    EXPECT_TRUE(pauseCard);
+    battle().SetConfirmationOpen(false);
+    PressKey(Key::Escape);
+    EXPECT_FALSE(pauseCard);
+    EXPECT_EQ(clock.TimeScale(), 1.0f);
+}
+
+TEST_F(Battle, RestartAndNewMapLeaveNothingBehindInAnyPhase) {
+    start();
+    ASSERT_TRUE(awaitInput());
+    const std::size_t objects = objectCount();
+
+    enum class Phase { Intro, Delivery, Flight };
+    for (const Phase phase : {Phase::Intro, Phase::Delivery, Phase::Flight}) {
+        for (const bool restart : {true, false}) {
+            const auto label = testing::Message() << static_cast<int>(phase) << (restart ? " restart" : " new map");
+            start();
+            if (phase == Phase::Delivery) {
+                ASSERT_TRUE(RunUntil([this] { return battle().GetMatch().IsSupplyPresenting(); }, 10.0));
+            } else if (phase == Phase::Flight) {
+                ASSERT_TRUE(awaitInput());
+                PressKey(Key::Space);
+                ASSERT_TRUE(rocket());
+            }
+            const Camera& camera = battle().View().GetCamera();
+            if (restart) {
+                battle().RestartMatch();
+                EXPECT_EQ(camera.HalfHeight(), BattleCamera::DEFAULT_CAMERA_SIZE) << label;
+                EXPECT_TRUE(battle().GetMatch().IsSupplyPresenting()) << label;
+            } else {
+                // The new intro shows the whole map.
+                battle().Generate(1123);
+                EXPECT_GE(camera.HalfHeight(), 24.0f) << label;
+                EXPECT_TRUE(battle().IsObjectDropAnimationActive()) << label;
+            }
+            EXPECT_FALSE(battle().IsObjectDropAnimationActive() && restart) << label;
+            EXPECT_EQ(battle().GetBattlefield().Terrain().Mask().Revision(), 0) << label;
+            ASSERT_TRUE(awaitInput()) << label;
+            EXPECT_EQ(objectCount(), objects) << label;
+            EXPECT_EQ(activeTeam(), 0) << label;
+            EXPECT_EQ(battle().GetMatch().HealthDrops()->AmmoDroppedCount(), 1) << label;
+        }
     }
 }
 
-TEST_F(Battle, ANewMapInMidFlightLeavesNothingBehind) {
+TEST_F(Battle, LeavingAndComingBackLeavesNothingBehind) {
     start();
-    const std::size_t objects = GetScene().Objects().size();
     ASSERT_TRUE(awaitInput());
+    const std::size_t objects = objectCount();
     PressKey(Key::Space);
-    ASSERT_TRUE(GetScene().FindObject("Preview missile"));
-    battle().Generate(1123);
+    PressKey(Key::Escape);
+    ASSERT_EQ(GetRuntime().GetClock().TimeScale(), 0.0f);
+
+    GetRuntime().LoadScene(HOME_SCENE);
     RunFrames();
-    EXPECT_EQ(GetScene().Objects().size(), objects);
+    EXPECT_EQ(GetRuntime().GetClock().TimeScale(), 1.0f);
+    EXPECT_FALSE(GetScene().Find<RandomWorldPreview>());
+    EXPECT_FALSE(GetScene().FindObject("Generated terrain and objects"));
+
+    start();
+    ASSERT_TRUE(awaitInput());
+    EXPECT_EQ(objectCount(), objects);
+    EXPECT_EQ(battle().GetBattlefield().Terrain().Mask().Revision(), 0);
 }
 
 TEST_F(Battle, AFailedNewMapDuringTheIntroSkipsTheDelivery) {
     start();
     for (const auto theme : Skyline::THEMES) GetRuntime().GetResources().Hide("Skylines/" + std::string(theme));
-    EXPECT_THROW(battle().Generate(5), std::runtime_error);
+    EXPECT_THROW(battle().Generate(5), InvalidOperationError);
     EXPECT_TRUE(awaitInput());
+    EXPECT_FALSE(battle().GetMatch().HealthDrops());
+}
+
+TEST_F(Battle, AShotLandsAlikeAtEveryFrameRate) {
+    std::vector<Vec2> impacts;
+    for (const double framesPerSecond : {30.0, 60.0, 144.0}) {
+        GetPlatform().SetFrameTime(1.0 / framesPerSecond);
+        start();
+        ASSERT_TRUE(awaitInput());
+        battle().Aim().SetAimAngle(62.0f);
+        battle().Aim().SetPowerPercent(58.0f);
+        PressKey(Key::Space);
+        // Drawn smoothly: once it has left the launcher, each frame the missile moves about as far as its speed takes
+        // it in that time. Until the first step it stands still.
+        int frame = 0;
+        for (Vec2 drawn = rocket()->GetObject().Position(); rocket() && rocket()->IsActive(); ++frame) {
+            const float expected = Length(rocket()->Velocity()) * static_cast<float>(1.0 / framesPerSecond);
+            RunFrames();
+            if (!rocket() || !rocket()->IsActive()) break;
+            const Vec2 next = rocket()->GetObject().Position();
+            if (frame >= 2) {
+                EXPECT_NEAR(Distance(next, drawn) / expected, 1.0f, 0.25f) << framesPerSecond;
+            }
+            drawn = next;
+        }
+        EXPECT_EQ(battle().GetBattlefield().Terrain().Mask().Revision(), 1) << framesPerSecond;
+        impacts.push_back(battle().View().LastImpactPosition());
+    }
+    EXPECT_TRUE(IsNear(impacts[0], impacts[1], 1e-3f));
+    EXPECT_TRUE(IsNear(impacts[0], impacts[2], 1e-3f));
+}
+
+/// As the game itself runs: a failure at the start of a scene leaves the loop, whose caller ends the program.
+TEST(BattleStart, MissingArtStopsTheGameWithItsName) {
+    const std::tuple<std::string, CharacterType, std::string> cases[] = {
+        {"BattleSkyline", CharacterType::Grub, "Missing battle skyline shader."},
+        {"Skylines/suburbs", CharacterType::Grub, "Missing skyline panorama: suburbs"},
+        {"Characters/maggot-animation", CharacterType::Maggot, "Missing Maggot sheet: animation"},
+    };
+    for (const auto& [hidden, second, message] : cases) {
+        HeadlessPlatform platform;
+        platform.SetUtcTicks(1123);
+        Runtime runtime(platform, Runtime::FailurePolicy::LogAndContinue);
+        RegisterScenes(runtime);
+        runtime.GetResources().Hide(hidden);
+        runtime.Persistent<LocalBattleRoster>().Choose(1, second);
+        runtime.LoadScene(BATTLE_SCENE);
+        EXPECT_THAT([&] { runtime.Update(); }, ThrowsMessage<InvalidOperationError>(StrEq(message)));
+    }
 }
 
 } // namespace
