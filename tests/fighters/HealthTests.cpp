@@ -11,14 +11,9 @@
 namespace Brindax::Gameplay {
 namespace {
 
-/// Flat ground at height 6, 40 units wide.
 class Field : public FighterArena, public testing::Test {
 protected:
-    static constexpr float FLOOR = 6.0f;
-
-    Field() {
-        SetGround({640, 160}, [](int, int y) { return float(y) * PIXEL < FLOOR; });
-    }
+    Field() { SetFlatGround(); }
 
     /// The changes that `fighter` reports from now on.
     std::vector<float>& record(SlugController& fighter) {

@@ -20,6 +20,8 @@ public:
     static constexpr float WALKING_SPEED = 3.0f;
     static constexpr float WATER_LINE = 4.0f;
     static constexpr float KILL_HEIGHT = 4.25f;
+    /// The top of `SetFlatGround`.
+    static constexpr float FLOOR = 6.0f;
 
     FighterArena();
 
@@ -29,6 +31,10 @@ public:
     /// Replaces the ground with a mask of `size` pixels whose bottom-left corner is at the origin.
     DestructibleTerrain& SetGround(Vec2i size, const std::function<bool(int x, int y)>& isSolid);
     DestructibleTerrain& SetGround(const GeneratedWorld& world);
+    /// Level ground 40 units wide, safely above the kill height.
+    DestructibleTerrain& SetFlatGround() {
+        return SetGround({640, 160}, [](int, int y) { return float(y) * PIXEL < FLOOR; });
+    }
     /// The battle's water, at the battle's height.
     WaterSurfaceView& AddWater();
 
