@@ -5,6 +5,7 @@
 #include "battle/orchestration/GrenadeFamily.h"
 #include "battle/orchestration/LunchBoxFamily.h"
 #include "battle/orchestration/MissileFamily.h"
+#include "battle/orchestration/PenguinFamily.h"
 #include "battle/orchestration/ShotLedger.h"
 #include "battle/orchestration/ToadFamily.h"
 
@@ -12,6 +13,7 @@ namespace Brindax::Gameplay {
 
 WeaponRack::WeaponRack(const WeaponContext& context) : mContext(context) {
     mFamilies.push_back(std::make_unique<LunchBoxFamily>(mContext));
+    mFamilies.push_back(std::make_unique<PenguinFamily>(mContext));
     mFamilies.push_back(std::make_unique<MissileFamily>(mContext));
     mFamilies.push_back(std::make_unique<GrenadeFamily>(mContext));
     mFamilies.push_back(std::make_unique<ToadFamily>(mContext));

@@ -38,15 +38,18 @@ TEST_P(ThrownShot, BlastsAtTheThrowerAndPassesTheTurn) {
     EXPECT_FALSE(GetScene().FindObject(GetParam().Object));
 }
 
-TEST_P(ThrownShot, SinksInTheSeaWithoutABlast) {
+TEST_F(ThrownBattle, AThrowIntoTheSeaSinksWithoutABlast) {
     start();
-    if (GetParam().Weapon == PrototypeWeapon::SplodeToad) GTEST_SKIP() << "The toad is released, not thrown.";
-    fire(GetParam().Weapon, awayFromRival(), 100.0f);
-    ASSERT_TRUE(awaitSettling());
-    EXPECT_EQ(craters(), 0);
-    EXPECT_EQ(impactLines(), 0u);
-    ASSERT_TRUE(awaitInput());
-    EXPECT_EQ(activeTeam(), 1);
+    for (const PrototypeWeapon weapon : {PrototypeWeapon::AngryPineapple, PrototypeWeapon::UnhappyMeal}) {
+        battle().ResetPreview();
+        ASSERT_TRUE(awaitInput());
+        fire(weapon, awayFromRival(), 100.0f);
+        ASSERT_TRUE(awaitSettling());
+        EXPECT_EQ(craters(), 0) << WeaponName(weapon);
+        EXPECT_EQ(impactLines(), 0u);
+        ASSERT_TRUE(awaitInput());
+        EXPECT_EQ(activeTeam(), 1);
+    }
 }
 
 TEST_P(ThrownShot, EndsOnceWhenTheThrowerDiesOnTheWay) {

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "battle/orchestration/WeaponFamily.h"
+
+namespace Brindax::Engine {
+class LineRenderer;
+} // namespace Brindax::Engine
+
+namespace Brindax::Gameplay {
+
+class PettyPenguinBurst;
+class PettyPenguinProjectile;
+
+/// The Petty Penguin, a homing missile that chases a rival locked beforehand. An orange ring marks the lock, and
+/// then the fighter chased.
+class PenguinFamily final : public WeaponFamily {
+public:
+    using WeaponFamily::WeaponFamily;
+
+    bool Handles(PrototypeWeapon weapon) const override { return weapon == PrototypeWeapon::PettyPenguin; }
+    bool Start(const LaunchOrder& order) override;
+    void Clear() override;
+    void Update(float deltaTime) override;
+    void Equip(PrototypeWeapon weapon) override;
+    bool CanFire(PrototypeWeapon weapon) const override;
+    bool SelectTargetAt(Vec2 position) override;
+    SlugController* LockedTarget() const override { return mTarget.Get(); }
+    std::optional<Framing> CameraFraming() const override;
+    std::optional<std::string> Status() const override;
+
+    PettyPenguinProjectile* CurrentPenguin() const { return mPenguin.Get(); }
+    PettyPenguinBurst* CurrentPenguinBurst() const { return mBurst.Get(); }
+
+private:
+    bool isValidTarget(const SlugController* target) const;
+    void onImpact(Vec2 point, SlugController* directHit);
+    void finish();
+
+    Ref<PettyPenguinProjectile> mPenguin;
+    Ref<SlugController> mTarget;
+    Ref<LineRenderer> mMarker;
+    Ref<PettyPenguinBurst> mBurst;
+};
+
+} // namespace Brindax::Gameplay
