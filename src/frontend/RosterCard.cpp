@@ -29,8 +29,9 @@ RosterCard::RosterCard(LocalBattleRoster& roster, int team) : mRoster(roster), m
     for (const CharacterType type : ALL_TYPES) {
         const std::string name = fmt::format("player-{}-type-{}", player, inLowerCase(NameOf(type)));
         Button& tile = AddButton(row, name, "", std::bind_front(&RosterCard::choose, this, type), "roster-choice");
+        tile.SetUserData(type);
         AddLabel(tile, NameOf(type), "roster-type");
-        mChoices.push_back({type, tile, tile.Add<Label>({"selection-state", "selection-state"})});
+        mChoices.push_back({tile, tile.Add<Label>({"selection-state", "selection-state"})});
     }
     markSelection();
 }
@@ -42,9 +43,10 @@ void RosterCard::choose(CharacterType type) {
 
 void RosterCard::markSelection() {
     for (const Choice& choice : mChoices) {
-        const bool selected = choice.Type == mRoster.ForTeam(mTeam);
+        const auto type = std::any_cast<CharacterType>(choice.Tile.UserData());
+        const bool selected = type == mRoster.ForTeam(mTeam);
         choice.Tile.SetClass("selected-type", selected);
-        choice.Tile.SetTooltip(fmt::format("{} — {}", NameOf(choice.Type), selected ? "selected" : "choose character"));
+        choice.Tile.SetTooltip(fmt::format("{} — {}", NameOf(type), selected ? "selected" : "choose character"));
         choice.State.SetText(selected ? "Selected" : "Choose");
     }
 }

@@ -19,8 +19,8 @@ public:
     RosterCard(LocalBattleRoster& roster, int team);
 
 private:
+    /// The tile carries its type as its user data.
     struct Choice {
-        CharacterType Type;
         Button& Tile;
         Label& State;
     };

@@ -169,6 +169,28 @@ TEST_F(Menu, StartsAtHomeAgainAfterABattle) {
     EXPECT_TRUE(isSelected("player-1-type-maggot"));
 }
 
+TEST_F(Menu, KeepsToTheSafeAreaInEitherOrientation) {
+    constexpr float NOTCH = 110.0f;
+    constexpr float TOLERANCE = 0.001f;
+    const struct {
+        Vec2i Size;
+        Vec2 Reference;
+        bool IsWide;
+    } cases[] = {{{2400, 1080}, {800, 450}, true}, {{1080, 2400}, {450, 800}, false}, {{800, 800}, {450, 800}, false}};
+    start();
+    for (const auto& [size, reference, wide] : cases) {
+        SetScreen(size, NOTCH);
+        EXPECT_EQ(Document().Panel().ReferenceResolution, reference);
+        EXPECT_EQ(Document().Root().HasClass("wide-menu"), wide);
+        const float notch = NOTCH / Document().Scale();
+        const Style& root = Document().Root().ResolvedStyle();
+        EXPECT_NEAR(root.PaddingLeft, wide ? notch : 0.0f, TOLERANCE);
+        EXPECT_NEAR(root.PaddingTop, wide ? 0.0f : notch, TOLERANCE);
+        EXPECT_NEAR(root.PaddingRight, 0.0f, TOLERANCE);
+        EXPECT_NEAR(root.PaddingBottom, notch / 2.0f, TOLERANCE);
+    }
+}
+
 TEST(MenuRestart, KeepsTheComfortSettingsButNotTheRoster) {
     const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "menu-restart-preferences";
     std::filesystem::remove(file);

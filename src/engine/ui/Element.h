@@ -5,6 +5,7 @@
 #include "engine/ui/Style.h"
 #include "engine/ui/UiEvent.h"
 
+#include <any>
 #include <span>
 #include <string>
 #include <string_view>
@@ -108,6 +109,10 @@ public:
     const std::string& Tooltip() const { return mTooltip; }
     void SetTooltip(std::string_view tooltip) { mTooltip = tooltip; }
 
+    /// Whatever the game wants to keep with the element, such as the choice that a button stands for.
+    const std::any& UserData() const { return mUserData; }
+    void SetUserData(std::any data) { mUserData = std::move(data); }
+
     /// The box from the parent's top left corner, before any translation or scrolling. Empty until it is laid out.
     const Rect& LayoutBox() const { return mLayout.Box; }
     /// Inside the border and the padding, from the element's own top left corner.
@@ -207,6 +212,7 @@ private:
     std::string mName;
     std::vector<std::string> mClasses;
     std::string mTooltip;
+    std::any mUserData;
     std::vector<std::shared_ptr<const Listener>> mListeners;
     Styling mStyling;
     Layout mLayout;
