@@ -36,6 +36,7 @@ struct ShippedLibrary {
 void buildBattle(Scene& scene) {
     Runtime& runtime = scene.GetRuntime();
     Object& battle = scene.CreateObject("Battle");
+    battle.Add<UiDocument>();
     battle.Add<RandomWorldPreview>(battle, runtime.Persistent<ShippedLibrary>().Library,
                                    runtime.GetResources().LoadShader("MaskedArtwork"));
 }

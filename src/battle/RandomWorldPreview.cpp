@@ -5,12 +5,16 @@
 #include "battle/orchestration/WeaponTraits.h"
 #include "engine/Runtime.h"
 #include "engine/core/Errors.h"
+#include "engine/ui/UiDocument.h"
 #include "presentation/PresentationPreferences.h"
 #include "presentation/PrototypeVisuals.h"
+#include "presentation/SceneNames.h"
 #include "supply/HealthDropController.h"
 #include "terrain/DestructibleTerrain.h"
 #include "terrain/TerrainArtwork.h"
 #include "worldgen/RandomWorldGenerator.h"
+
+#include <fmt/core.h>
 
 namespace Brindax::Gameplay {
 
@@ -39,7 +43,9 @@ RandomWorldPreview::RandomWorldPreview(Object& root, const RandomWorldLibrary& l
                                          mGates, mSignals, mView,        mEffects, mShots},
       mKeys(root.GetRuntime().GetKeyboard(), mGates, mMatch, mAim, mRack, mTurns),
       mCombatFeedback(root.Add<CombatFeedback>([this] { return IsPaused(); })),
-      mTrajectory(root.CreateChild("Aiming trajectory").Add<MissileTrajectoryPreview>()) {
+      mTrajectory(root.CreateChild("Aiming trajectory").Add<MissileTrajectoryPreview>()),
+      mHud({root.FindOrAdd<UiDocument>(), mVisuals, mBattlefield, mMatch, mClock, mGates, mSignals, mView, mShots,
+            mRack, mTurns, mAim, *this}) {
     mTrajectory.Initialize(mVisuals.SharedMaterial());
     mSignals.AimInvalidated.Subscribe([this] { mTrajectory.Clear(); });
     mSignals.CancelTouchInput.Subscribe([this] { stopFighters(); });
@@ -62,6 +68,8 @@ void RandomWorldPreview::Generate(int seed) {
     mWeather.emplace(GetObject(), weatherOf(World()), seed, mVisuals.SharedMaterial());
     beginMatch();
     startIntro();
+    mHud.ShowMapSummary(fmt::format("Seed {}  •  {} objects  •  {} + {}", seed, World().Objects.size(), mSkylineTheme,
+                                    weatherOf(World()).Id));
 }
 
 void RandomWorldPreview::ResetPreview() {
@@ -82,15 +90,26 @@ void RandomWorldPreview::SetPaused(bool paused) {
     setPausedBy(PauseReason::User, paused);
 }
 
+void RandomWorldPreview::RollNewMap() {
+    Generate(static_cast<int>(static_cast<std::uint32_t>(World().Seed) + 1u));
+}
+
+void RandomWorldPreview::LeaveToHome() {
+    SetPaused(false);
+    GetRuntime().LoadScene(HOME_SCENE);
+}
+
 void RandomWorldPreview::OnFirstFrame() {
     Generate(static_cast<int>(GetRuntime().GetPlatform().UtcTicks()));
 }
 
 void RandomWorldPreview::OnFrame(float deltaTime) {
+    mHud.BeginFrame();
     if (mWeather && !GetRuntime().Persistent<PresentationPreferences>().ReducedMotion()) mWeather->Update(deltaTime);
     if (mMatch.Turns()) {
         const int active = mMatch.ActiveCombatant()->Team();
         if (mMatch.TurnState() == ETurnState::Aiming && active != mAim.SelectedTeam()) mTurns.SelectCombatant(active);
+        mHud.Refresh();
         feedMovement();
         mKeys.Apply(deltaTime);
     }
@@ -108,6 +127,7 @@ void RandomWorldPreview::OnFixedStep(float deltaTime) {
 
 void RandomWorldPreview::OnAfterFrame(float deltaTime) {
     if (!mGates.IsIntroRunning()) mView.Update(deltaTime, mRack.CameraFraming());
+    mHud.AfterFrame();
 }
 
 void RandomWorldPreview::OnDisable() {
@@ -142,7 +162,7 @@ void RandomWorldPreview::onEscape() {
 void RandomWorldPreview::feedMovement() {
     constexpr float STILL = 1e-4f;
     if (!mRack.CanMove()) return stopFighters();
-    const Vec2 stick = mKeys.MoveDirection();
+    const Vec2 stick = mHud.MoveDirection() + mKeys.MoveDirection();
     mRack.Steer(stick);
     if (LengthSquared(stick) > STILL) mView.SetFollowActiveSlug(true);
 }

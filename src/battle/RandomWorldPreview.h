@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/KeyboardControls.h"
+#include "battle/hud/BattleHud.h"
 #include "battle/match/BattleSignals.h"
 #include "battle/match/Battlefield.h"
 #include "battle/match/InputGates.h"
@@ -19,7 +20,7 @@ class CombatFeedback;
 class MissileTrajectoryPreview;
 
 /// The battle scene's controller. It owns the battle's collaborators and states the order in which they run.
-class RandomWorldPreview final : public Component {
+class RandomWorldPreview final : public Component, private HudHost {
 public:
     /// `root` is the object that this component is being added to. The library must outlive it.
     RandomWorldPreview(Object& root, const RandomWorldLibrary& library, ShaderPtr artworkShader);
@@ -30,10 +31,10 @@ public:
     /// A new match on the same map, made whole again.
     void ResetPreview();
     /// `ResetPreview`, and the opening delivery.
-    void RestartMatch();
+    void RestartMatch() override;
 
     /// The player's own pause.
-    void SetPaused(bool paused);
+    void SetPaused(bool paused) override;
     /// An open confirmation stops the battle as a pause does, without the pause card.
     void SetConfirmationOpen(bool open) { setPausedBy(PauseReason::Confirmation, open); }
     bool IsPaused() const { return mClock.IsPaused(); }
@@ -54,6 +55,7 @@ public:
     BattleCamera& View() { return mView; }
     const ShotEffects& Effects() const { return mEffects; }
     const MissileTrajectoryPreview& Trajectory() const { return mTrajectory; }
+    const BattleHud& Hud() const { return mHud; }
 
 private:
     void OnFirstFrame() override;
@@ -64,6 +66,9 @@ private:
     void OnDisable() override;
     void OnFocusChanged(bool focused) override { setPausedBy(PauseReason::NoFocus, !focused); }
     void OnSystemPause(bool paused) override { setPausedBy(PauseReason::System, paused); }
+
+    void RollNewMap() override;
+    void LeaveToHome() override;
 
     void setPausedBy(PauseReason reason, bool paused);
     void onEscape();
@@ -104,6 +109,7 @@ private:
     KeyboardControls mKeys;
     CombatFeedback& mCombatFeedback;
     MissileTrajectoryPreview& mTrajectory;
+    BattleHud mHud;
 };
 
 } // namespace Brindax::Gameplay
