@@ -1,5 +1,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/NumberFormat.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/ShapeCollider.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +12,12 @@ namespace Brindax::Gameplay {
 namespace {
 
 struct Probe final : Component {
+    std::function<void()> Step = [] {};
     std::function<void()> Frame = [] {};
     std::function<void()> Disabled = [] {};
     std::function<void()> Destroyed = [] {};
 
+    void OnFixedStep(float) override { Step(); }
     void OnFrame(float) override { Frame(); }
     void OnDisable() override { Disabled(); }
     void OnDestroy() override { Destroyed(); }
@@ -71,6 +75,46 @@ TEST(Scene, CallbacksAndRoutinesMayAddAndDestroyAnything) {
     EXPECT_EQ(steps, 3);
     EXPECT_FALSE(probe || bystander || routine.IsRunning());
     EXPECT_TRUE(engine.GetScene().Objects().empty());
+}
+
+Routine reactivate(Object& object) {
+    co_await NextFrame{};
+    object.SetActive(true);
+}
+
+TEST(Scene, DeactivatingInsideAStepOrAnEventActsAtOnce) {
+    std::string calls;
+    Event<> alarm;
+    TestEngine engine;
+    const Physics& physics = engine.GetRuntime().GetPhysics();
+    const auto blocked = [&] { return physics.CastRay({-3, 0}, {1, 0}, 6, QueryFilter{~0u}).has_value(); };
+    Object& wall = engine.CreateObject("Wall");
+    wall.Add<ShapeCollider>(Shape::Box({1, 1}));
+    wall.Add<Probe>().Disabled = [&] { calls += "disabled "; };
+
+    Probe& stepper = engine.CreateObject("Stepper").Add<Probe>();
+    const Ref<Probe> listener = &engine.CreateObject("Listener").Add<Probe>();
+    alarm.Subscribe(*listener, [&] {
+        wall.SetActive(false);
+        calls += blocked() ? "still there " : "gone ";
+        listener->GetObject().Destroy();
+        stepper.StartRoutine(reactivate(wall));
+        engine.CreateObject("Stranger", {0, 2}).Add<ShapeCollider>(Shape::Circle(0.5f));
+    });
+    stepper.Step = [&] {
+        alarm.Raise();
+        calls += "raised ";
+    };
+    ASSERT_TRUE(blocked());
+    engine.RunSteps();
+    EXPECT_EQ(calls, "disabled gone raised ");
+    EXPECT_TRUE(physics.CastRay({0, 5}, {0, -1}, 4, QueryFilter{~0u})) << "what a callback adds is in physics at once";
+
+    EXPECT_TRUE(engine.RunUntil([&] { return wall.IsActive(); }, 0.1));
+    EXPECT_TRUE(blocked());
+    EXPECT_FALSE(listener);
+    engine.RunSteps();
+    EXPECT_EQ(calls, "disabled gone raised raised ") << "the subscription ended with its owner";
 }
 
 TEST(Scene, ChangesAtTheEndOfTheFrameAndDisablesAllBeforeDestroyingAny) {

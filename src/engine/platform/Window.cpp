@@ -6,6 +6,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <cstdlib>
 #include <memory>
 #include <utility>
 
@@ -19,6 +20,16 @@ constexpr const char* OFF_SCREEN_DRIVER = "offscreen";
 bool hasFallenBackOffScreen() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return (driver == OFF_SCREEN_DRIVER || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+// Where no Wayland display can be found, SDL looks for one all the same, and the Wayland library complains on the
+// console beside the one line that says that there is no display. There, only X11 is tried.
+void skipUnreachableWayland() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    const bool reachable =
+        std::getenv("WAYLAND_DISPLAY") || std::getenv("WAYLAND_SOCKET") || std::getenv("XDG_RUNTIME_DIR");
+    if (!reachable && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+#endif
 }
 
 // The OpenGL driver frees its memory only in part when it is unloaded, at the latest as the program ends, so the
@@ -35,6 +46,7 @@ void keepLoadedLibrariesLoaded() {
 } // namespace
 
 Window::Window(Kind kind, const std::string& title, Vec2i size) : mKind(kind), mTitle(title) {
+    if (kind == Kind::OnScreen) skipUnreachableWayland();
     if (kind == Kind::OffScreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, OFF_SCREEN_DRIVER, SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
