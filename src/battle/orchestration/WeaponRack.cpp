@@ -8,12 +8,14 @@
 #include "battle/orchestration/PenguinFamily.h"
 #include "battle/orchestration/ShotLedger.h"
 #include "battle/orchestration/ToadFamily.h"
+#include "battle/orchestration/WinchFamily.h"
 
 namespace Brindax::Gameplay {
 
 WeaponRack::WeaponRack(const WeaponContext& context) : mContext(context) {
     mFamilies.push_back(std::make_unique<LunchBoxFamily>(mContext));
     mFamilies.push_back(std::make_unique<PenguinFamily>(mContext));
+    mFamilies.push_back(std::make_unique<WinchFamily>(mContext));
     mFamilies.push_back(std::make_unique<MissileFamily>(mContext));
     mFamilies.push_back(std::make_unique<GrenadeFamily>(mContext));
     mFamilies.push_back(std::make_unique<ToadFamily>(mContext));
