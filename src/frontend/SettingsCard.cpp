@@ -18,13 +18,13 @@ SettingsCard::SettingsCard(PresentationPreferences& preferences) : mPreferences(
              "body");
     mReducedMotion =
         &addToggle("reduced-motion", "Reduced motion", "Hold weather still and disable the impact camera kick",
-                   &PresentationPreferences::SetReducedMotion);
+                   [this](bool value) { mPreferences.SetReducedMotion(value); });
     mMotionStatus = &Add<Label>({"motion-setting-status", "settings-status"});
 
     AddLabel(*this, "Impact vibration", "notice-title");
     AddLabel(*this, "A short buzz marks explosive impacts on supported phones.", "body");
     mHapticFeedback = &addToggle("haptic-feedback", "Impact vibration", "Vibrate supported phones on explosive impacts",
-                                 &PresentationPreferences::SetHapticFeedback);
+                                 [this](bool value) { mPreferences.SetHapticFeedback(value); });
     mHapticStatus = &Add<Label>({"haptic-setting-status", "settings-status"});
 
     AddButton(*this, "reset-comfort-settings", "Restore comfort defaults", [this] {
@@ -34,11 +34,12 @@ SettingsCard::SettingsCard(PresentationPreferences& preferences) : mPreferences(
     refresh();
 }
 
-Toggle& SettingsCard::addToggle(std::string_view name, std::string_view text, std::string_view tooltip, Setter store) {
+Toggle& SettingsCard::addToggle(std::string_view name, std::string_view text, std::string_view tooltip,
+                                std::function<void(bool)> store) {
     Toggle& toggle = Add<Toggle>({name, "settings-toggle"}, text, false);
     toggle.SetTooltip(tooltip);
-    toggle.Changed.Subscribe([this, store](bool value) {
-        (mPreferences.*store)(value);
+    toggle.Changed.Subscribe([this, store = std::move(store)](bool value) {
+        store(value);
         refresh();
     });
     return toggle;

@@ -13,9 +13,9 @@ public:
     explicit SettingsCard(PresentationPreferences& preferences);
 
 private:
-    using Setter = void (PresentationPreferences::*)(bool);
-
-    Toggle& addToggle(std::string_view name, std::string_view text, std::string_view tooltip, Setter store);
+    /// `store` keeps the toggle's new value.
+    Toggle& addToggle(std::string_view name, std::string_view text, std::string_view tooltip,
+                      std::function<void(bool)> store);
     /// Shows what is stored.
     void refresh();
 
