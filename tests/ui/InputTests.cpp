@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TooltipBubble.h"
 #include "ui/UiTest.h"
 
 #include <fmt/format.h>
@@ -182,6 +183,29 @@ TEST_F(Input, OneWheelNotchIsADeltaOfThree) {
 
     Wheel({700.0f, 400.0f}, 2.0f);
     EXPECT_EQ(deltas, std::vector<float>{6.0f});
+}
+
+TEST_F(Input, ATooltipShowsUnderAMouseAtRest) {
+    Button& ok = button(root(), "ok");
+    ok.SetTooltip("Does the thing");
+    RunFrames();
+    const Label& bubble = *Document().Root().Parent()->Find<Label>("tooltip");
+    const Vec2 center = Reach(ok);
+
+    MoveTo(center, MOUSE_POINTER);
+    RunSeconds(TooltipBubble::DELAY - 0.2);
+    EXPECT_FALSE(bubble.IsVisible());
+    RunSeconds(0.3);
+    ASSERT_TRUE(bubble.IsVisible());
+    EXPECT_EQ(bubble.Text(), "Does the thing");
+    EXPECT_GT(bubble.Bounds().Y, center.y) << "below the pointer";
+
+    // A press puts it away, and a finger never brings it.
+    Tap(center, MOUSE_POINTER);
+    EXPECT_FALSE(bubble.IsVisible());
+    Tap(center);
+    RunSeconds(2.0);
+    EXPECT_FALSE(bubble.IsVisible());
 }
 
 TEST_F(Input, TabMovesTheFocusAndEnterSubmits) {
