@@ -1,4 +1,6 @@
 #include "battle/RandomWorldPreview.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/Toggle.h"
 #include "fighters/LocalBattleRoster.h"
 #include "frontend/MainMenu.h"
@@ -87,6 +89,11 @@ TEST_P(EveryWay, TheWholeMenuWorksAndItsBattleButtonStartsABattle) {
     EXPECT_TRUE(preferences.ReducedMotion());
     EXPECT_FALSE(preferences.HapticFeedback());
     use("reset-comfort-settings", way);
+    // The defaults are restored by deleting what was stored, and the toggles follow without storing it again.
+    for (const char* key :
+         {PresentationPreferences::REDUCED_MOTION_KEY, PresentationPreferences::HAPTIC_FEEDBACK_KEY}) {
+        EXPECT_FALSE(GetPlatform().GetPreferences().Has(key)) << key;
+    }
     EXPECT_FALSE(toggle("reduced-motion").Value() || preferences.ReducedMotion());
     EXPECT_TRUE(toggle("haptic-feedback").Value() && preferences.HapticFeedback());
     EXPECT_TRUE(ShowsText("Impact motion is on. Land the shot, feel the thump."));
@@ -131,6 +138,16 @@ std::string nameOf(const testing::TestParamInfo<Way>& way) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, EveryWay, testing::Values(Way::Touch, Way::Mouse, Way::Keyboard), nameOf);
+
+TEST_F(Menu, WithoutItsArtworkHomeLettersTheTitle) {
+    Object& object = CreateObject("Menu without artwork");
+    object.Add<UiDocument>();
+    object.Add<MainMenu>(StyleSheet::Load(GetRuntime().GetResources(), "UI/MainMenu"), nullptr);
+    RunFrames();
+    EXPECT_TRUE(ShowsText("Thudmarsh!") && ShowsText("Evolution didn’t plan for this"));
+    EXPECT_FALSE(Find<Picture>("home-artwork").GetTexture());
+    EXPECT_THAT(AuditLayout(Document().Root()), testing::IsEmpty());
+}
 
 TEST_F(Menu, EscapeGoesBackTheWayTheScreenWasReached) {
     const struct {

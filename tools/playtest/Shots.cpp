@@ -10,6 +10,8 @@ namespace Brindax::Gameplay {
 namespace {
 
 constexpr int LONGEST_SIDE = 8192;
+/// What a camera cut-out or a rounded corner looks like, over the part of the screen outside the safe area.
+constexpr Color32 HARDWARE{12, 10, 14, 255};
 
 struct Request {
     Vec2i Size = Screen().Size;
@@ -66,8 +68,16 @@ const Command SHOTS("shots", "DIR [WIDTHxHEIGHT] [notch=PIXELS] [GROUP...]", tak
 } // namespace
 
 void Studio::Shoot(std::string_view name) {
+    Image frame = Screenshot();
+    const Rect& safe = GetRuntime().GetScreen().SafeArea;
+    for (int y = 0; y < frame.Size.y; ++y) {
+        for (int x = 0; x < frame.Size.x; ++x) {
+            if (!safe.Contains(Vec2(x, y) + 0.5f)) frame.At(x, y) = HARDWARE;
+        }
+    }
     const std::filesystem::path file = mFolder / fmt::format("{}.png", name);
-    SaveScreenshot(file);
+    std::filesystem::create_directories(mFolder);
+    frame.SavePng(file.string());
     fmt::print("{}\n", file.string());
 }
 

@@ -9,7 +9,7 @@ class Studio final : public Driver {
 public:
     explicit Studio(std::filesystem::path folder) : mFolder(std::move(folder)) {}
 
-    /// Saves the frame as NAME.png.
+    /// Saves the frame as NAME.png, with what lies outside the safe area blacked out as the hardware would.
     void Shoot(std::string_view name);
 
 private:
