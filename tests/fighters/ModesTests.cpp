@@ -1,5 +1,7 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Clock.h"
 #include "engine/physics/Body.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "presentation/PrototypeVisuals.h"
 #include "support/FighterArena.h"
@@ -127,6 +129,37 @@ TEST_F(Hillside, AnUprightStickClimbsWhicheverWayTheGroundRises) {
     const float x = walker.Position().x;
     RunSeconds(1.0);
     EXPECT_NEAR(walker.Position().x, x, 0.01f);
+}
+
+TEST_F(Hillside, YelpsOnceWhenThrownFarOrOutOfSight) {
+    Camera& camera = CreateObject("Camera").Add<Camera>();
+    camera.SetHalfHeight(30.0f);
+    camera.SetPosition({10.0f, FLOOR});
+    SlugController& fighter = Spawn({10.0f, FLOOR + 0.5f}, 0, {}, &camera);
+    ASSERT_TRUE(RunUntil([&] { return fighter.IsSettled(); }, 1.0));
+    const AudioSource& voice = *fighter.GetObject().Find<AudioSource>();
+    ASSERT_NE(voice.Clip(), nullptr);
+
+    // Eight units up, in plain view.
+    fighter.ReceiveExplosion(0.0f, {0.0f, 14.0f});
+    EXPECT_TRUE(RunUntil([&] { return voice.IsPlaying(); }, 1.0));
+    EXPECT_GT(fighter.Position().y, FLOOR + 8.0f);
+    ASSERT_TRUE(RunUntil([&] { return !voice.IsPlaying(); }, 2.0));
+    ASSERT_FALSE(fighter.IsGrounded());
+    fighter.ReceiveExplosion(0.0f, {0.0f, 5.0f});
+    EXPECT_FALSE(RunUntil([&] { return voice.IsPlaying(); }, 1.0));
+    ASSERT_TRUE(RunUntil([&] { return fighter.IsSettled(); }, 3.0));
+    RunSeconds(0.5);
+
+    // Six units to the side, out of a close view.
+    camera.SetHalfHeight(2.0f);
+    camera.SetPosition(fighter.Position());
+    fighter.ReceiveExplosion(0.0f, {8.0f, 4.0f});
+    EXPECT_TRUE(RunUntil([&] { return voice.IsPlaying(); }, 1.0));
+    EXPECT_LT(Distance(fighter.Position(), camera.Position()), 8.0f);
+
+    // Without a camera there is no voice.
+    EXPECT_EQ(Land({5.0f, FLOOR + 0.5f}).GetObject().Find<AudioSource>(), nullptr);
 }
 
 } // namespace
