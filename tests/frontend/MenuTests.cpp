@@ -259,6 +259,7 @@ TEST_F(Menu, EveryScreenFitsEveryScreenSizeAndReadsClearly) {
             for (const std::string_view button : path) Tap(button);
             EXPECT_THAT(AuditLayout(Document().Root()), testing::IsEmpty()) << name << " at " << where;
             EXPECT_THAT(AuditContrast(Document().Root()), testing::IsEmpty()) << name << " at " << where;
+            EXPECT_THAT(AuditGlyphs(Document().Root()), testing::IsEmpty()) << name << " at " << where;
             while (screen() != MenuScreen::Home) PressKey(Key::Escape);
         }
     }

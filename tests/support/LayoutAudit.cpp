@@ -10,6 +10,8 @@
 
 #include <fmt/core.h>
 
+#include <map>
+
 namespace Brindax::Gameplay {
 
 namespace {
@@ -156,6 +158,31 @@ std::vector<std::string> AuditContrast(Element& scope) {
         if (!label->IsVisible() || !label->IsEnabled() || label->Text().empty()) continue;
         if (const float ratio = contrastOf(*label); ratio < LEAST_TEXT_CONTRAST) {
             faults.push_back(fmt::format("The text of {} has a contrast of only {:.2f}.", Describe(*label), ratio));
+        }
+    }
+    return faults;
+}
+
+std::vector<std::string> AuditGlyphs(Element& scope) {
+    constexpr float SIZE = 24.0f;
+    // A letter of the private use area, which neither typeface draws.
+    constexpr char32_t NOWHERE = U'\uE000';
+    Fonts& fonts = scope.Document()->GetRuntime().GetRenderer().GetFonts();
+    const std::vector<std::uint8_t> box = fonts.Rasterize(NOWHERE, SIZE, 0.0f, 0.0f).Coverage;
+    std::map<char32_t, bool> drawn;
+    Faults faults;
+    for (const Label* label : scope.FindAll<Label>()) {
+        if (!label->IsVisible()) continue;
+        for (std::string_view text = label->Text(); !text.empty();) {
+            const std::string_view rest = text;
+            const char32_t letter = TakeLetter(text);
+            if (letter == U' ' || letter == U'\n') continue;
+            const auto known = drawn.try_emplace(letter, false);
+            if (known.second) known.first->second = fonts.Rasterize(letter, SIZE, 0.0f, 0.0f).Coverage != box;
+            if (!known.first->second) {
+                faults.push_back(fmt::format("{} has no glyph for \"{}\".", Describe(*label),
+                                             rest.substr(0, rest.size() - text.size())));
+            }
         }
     }
     return faults;

@@ -43,6 +43,10 @@ inline constexpr float LEAST_TEXT_CONTRAST = 4.5f;
 /// gradient is judged by its worse end; a background picture by the colour under it.
 std::vector<std::string> AuditContrast(Element& scope);
 
+/// One sentence for each letter of a visible text under `scope` that neither typeface has, and that would show as a
+/// box.
+std::vector<std::string> AuditGlyphs(Element& scope);
+
 /// One sentence for each visible, enabled control under `scope` that looks no different hovered, pressed, focused or
 /// disabled than at rest. It switches each state on for a frame and puts everything back.
 std::vector<std::string> AuditStates(Driver& driver, Element& scope);

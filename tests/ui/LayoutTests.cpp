@@ -1,6 +1,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Label.h"
+#include "support/LayoutAudit.h"
 #include "ui/UiTest.h"
+
+#include <gmock/gmock.h>
 
 namespace Brindax::Gameplay {
 namespace {
@@ -107,6 +110,14 @@ TEST_F(Layout, ALabelWrapsToItsWidthAndBreaksAtNewLines) {
     wrapped.SetText("Short");
     RunFrames();
     EXPECT_FLOAT_EQ(wrapped.LayoutBox().Height, line);
+}
+
+TEST_F(Layout, EveryMarkThatTheGameWritesHasAGlyph) {
+    Element& root = build();
+    root.Add<Label>({}, "Team 1 • Slug — 45° ← → 3–4 −2 didn’t");
+    root.Add<Label>({"odd"}, "a\uE123b");
+    RunFrames();
+    EXPECT_THAT(AuditGlyphs(root), testing::ElementsAre("#odd has no glyph for \"\uE123\"."));
 }
 
 TEST_F(Layout, AFrameInWhichNothingChangedDoesNoStylingOrLayout) {
