@@ -1,0 +1,136 @@
+#include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
+#include "hud/HudTest.h"
+#include "support/LayoutAudit.h"
+
+#include <fmt/format.h>
+
+namespace Brindax::Gameplay {
+namespace {
+
+/// The share of the panel on which something of the interface is drawn, sampled on a grid.
+float coveredShare(Element& root) {
+    std::vector<Rect> drawn;
+    for (Element* element : root.FindAll()) {
+        if (element == &root || !element->IsVisible() || element->Name() == "world-viewport") continue;
+        const Style& style = element->ResolvedStyle();
+        const auto* label = dynamic_cast<const Label*>(element);
+        const bool painted = style.BackgroundTop.A > 0.0f || style.BackgroundBottom.A > 0.0f ||
+                             style.BorderWidth > 0.0f || (label && !label->Text().empty()) ||
+                             dynamic_cast<const Picture*>(element);
+        if (painted) drawn.push_back(element->Bounds());
+    }
+    constexpr int STEPS = 80;
+    const Vec2 size = root.LayoutBox().Size();
+    int covered = 0;
+    for (int i = 0; i < STEPS; ++i) {
+        for (int j = 0; j < STEPS; ++j) {
+            const Vec2 point = (Vec2(static_cast<float>(i), static_cast<float>(j)) + 0.5f) / float(STEPS) * size;
+            covered += std::ranges::any_of(drawn, [point](const Rect& box) { return box.Contains(point); });
+        }
+    }
+    return static_cast<float>(covered) / (STEPS * STEPS);
+}
+
+class Layout : public HudTest {
+protected:
+    std::string where(const AuditedScreen& screen) {
+        return fmt::format("{}x{} notch {}", screen.Size.x, screen.Size.y, screen.Notch);
+    }
+    void expectSound(Element& scope, const std::string& what) {
+        EXPECT_THAT(AuditLayout(scope), testing::IsEmpty()) << what;
+        EXPECT_THAT(AuditContrast(scope), testing::IsEmpty()) << what;
+    }
+};
+
+TEST_F(Layout, TheBattlefieldComesFirstOnEveryScreen) {
+    startBattle();
+    for (const AuditedScreen& screen : AUDITED_SCREENS) {
+        SetScreen(screen.Size, screen.Notch);
+        RunFrames(3);
+        const std::string at = where(screen);
+        Element& root = Document().Root();
+        expectSound(root, at);
+
+        const Vec2 panel = Document().Size();
+        if (panel.x > panel.y) {
+            EXPECT_LE(coveredShare(root), 0.35f) << at;
+        }
+        const Rect middle = Rect::Between(panel / 3.0f, panel * 2.0f / 3.0f);
+        for (Element* element : root.FindAll()) {
+            if (element->IsVisible() && element->IsPickable() && element->Name() != "world-viewport") {
+                EXPECT_FALSE(element->Bounds().Overlaps(middle)) << Describe(*element) << " at " << at;
+            }
+        }
+        const Vec2 stick = Find("touch-joystick").Bounds().Center();
+        const Vec2 fire = Find("touch-fire").Bounds().Center();
+        EXPECT_TRUE(stick.x < panel.x / 3.0f && stick.y > panel.y * 2.0f / 3.0f) << at;
+        EXPECT_TRUE(fire.x > panel.x * 2.0f / 3.0f && fire.y > panel.y * 2.0f / 3.0f) << at;
+    }
+}
+
+TEST_F(Layout, EveryPanelAndOverlayFitsEveryScreen) {
+    startBattle();
+    struct Opened {
+        std::string_view Name;
+        std::vector<std::string_view> Taps;
+        std::string_view Scope;
+    };
+    const std::vector<Opened> panels{
+        {"field tools", {"touch-tools"}, "preview-tools"},
+        {"weapons", {"change-weapon"}, "match-menu-popout"},
+        {"items", {"match-menu-items"}, "match-menu-popout"},
+        {"actions", {"match-menu-actions"}, "match-menu-popout"},
+        {"info", {"match-menu-info"}, "match-menu-popout"},
+        {"pause", {"touch-pause"}, "pause-overlay"},
+        {"confirmation", {"touch-home"}, "confirmation-overlay"},
+    };
+    for (const AuditedScreen& screen : AUDITED_SCREENS) {
+        SetScreen(screen.Size, screen.Notch);
+        for (const Opened& opened : panels) {
+            for (const std::string_view control : opened.Taps) Tap(control);
+            RunFrames(3);
+            expectSound(Find(opened.Scope), fmt::format("{} at {}", opened.Name, where(screen)));
+            while (Shows(opened.Scope)) PressKey(Key::Escape);
+        }
+    }
+}
+
+TEST_F(Layout, TheLongestTextsFitToo) {
+    startBattle();
+    for (const AuditedScreen& screen : AUDITED_SCREENS) {
+        SetScreen(screen.Size, screen.Notch);
+        RunFrames();
+        // What the readouts can say at their longest.
+        Find<Label>("combat-status").SetText("Tiny parachute • huge problem");
+        Find<Label>("selected-weapon").SetText("Assassin → P2 Maggot");
+        Find<Button>("touch-fire").SetText("Pay 8 HP");
+        Find<Label>("combatant-health-0").SetText("Maggot\n100 HP");
+        Find<Label>("combatant-health-1").SetText("Maggot\n100 HP");
+        Find<Label>("turn-banner").SetText("P2 Maggot is on its last legs!\nOne more bad idea could end it.");
+        Find("turn-banner").SetVisible(true);
+        RunFrames(2);
+        expectSound(Document().Root(), where(screen));
+    }
+}
+
+TEST_F(Layout, ResizingOrRotatingInMidMatchLosesNothing) {
+    startBattle();
+    dragAim(-30.0f);
+    Tap("touch-tools");
+    const float aim = battle().Aim().AimAngle();
+    const float power = battle().Aim().PowerPercent();
+    for (const AuditedScreen& screen : AUDITED_SCREENS) {
+        SetScreen(screen.Size, screen.Notch);
+        RunFrames(2);
+        EXPECT_TRUE(Shows("preview-tools")) << where(screen);
+        EXPECT_EQ(battle().Aim().AimAngle(), aim);
+        EXPECT_EQ(battle().Aim().PowerPercent(), power);
+        EXPECT_EQ(TextOf("power-value"), "49%");
+        EXPECT_EQ(TextOf("combatant-health-1"), "Grub\n100 HP");
+        expectSound(Find("preview-tools"), where(screen));
+    }
+}
+
+} // namespace
+} // namespace Brindax::Gameplay
