@@ -1,3 +1,4 @@
+#include "engine/ui/Picture.h"
 #include "hud/HudTest.h"
 
 #include <fmt/format.h>
@@ -119,6 +120,28 @@ TEST_F(Readouts, TheResultCardNamesTheWinnerOrTheDrawAndRematchesAtOnce) {
         EXPECT_FALSE(Shows("confirmation-overlay"));
         ASSERT_TRUE(awaitInput());
     }
+}
+
+TEST_F(Readouts, AToadCarriesItsFuseOverItsHead) {
+    startBattle();
+    EXPECT_FALSE(Shows("toad-countdown"));
+    Tap("change-weapon");
+    Tap("weapon-splode-toad");
+    EXPECT_EQ(TextOf("selected-weapon"), "Splode Toad");
+    EXPECT_NE(Find<Picture>("selected-weapon-preview").GetTexture(), nullptr);
+    Tap("touch-fire");
+    ASSERT_TRUE(Shows("toad-countdown"));
+    EXPECT_EQ(TextOf("toad-countdown"), "10");
+    RunSeconds(1.5);
+    EXPECT_EQ(TextOf("toad-countdown"), "9");
+    EXPECT_THAT(TextOf("combat-status"), testing::StartsWith("Toad hopping"));
+    // It floats over the toad wherever the camera goes.
+    const Vec2 toad = battle().Rack().ToadCountdown()->Position;
+    const Vec2 over = camera().WorldToScreen(toad + Vec2(0.0f, 0.8f)) / Document().Scale();
+    const Rect label = Find("toad-countdown").Bounds();
+    EXPECT_NEAR(label.Center().x, over.x, 2.0f);
+    EXPECT_NEAR(label.Y, over.y - 22.0f, 2.0f);
+    ASSERT_TRUE(RunUntil([this] { return !Shows("toad-countdown"); }, PATIENCE));
 }
 
 } // namespace
