@@ -58,6 +58,18 @@ protected:
     Toggle& toggle(std::string_view name) { return Find<Toggle>(name); }
 };
 
+/// The way to every screen of the menu, from home.
+const std::pair<std::string_view, std::vector<std::string_view>> SCREENS[]{
+    {"home", {}},
+    {"campaign", {"campaign"}},
+    {"store", {"store"}},
+    {"settings", {"settings"}},
+    {"multiplayer", {"multiplayer"}},
+    {"lobby", {"multiplayer", "online"}},
+    {"online setup", {"multiplayer", "online", "create-game"}},
+    {"local setup", {"multiplayer", "local"}},
+};
+
 class EveryWay : public Menu, public testing::WithParamInterface<Way> {};
 
 TEST_P(EveryWay, TheWholeMenuWorksAndItsBattleButtonStartsABattle) {
@@ -186,6 +198,18 @@ TEST_F(Menu, StartsAtHomeAgainAfterABattle) {
     EXPECT_TRUE(isSelected("player-1-type-maggot"));
 }
 
+TEST_F(Menu, AScreenAtRestCostsNoStylingOrLayout) {
+    start();
+    for (const auto& [name, path] : SCREENS) {
+        for (const std::string_view button : path) Tap(button);
+        RunSeconds(1.0);
+        const UiDocument::Effort settled = Document().GetEffort();
+        RunFrames(30);
+        EXPECT_EQ(Document().GetEffort(), settled) << name;
+        while (screen() != MenuScreen::Home) PressKey(Key::Escape);
+    }
+}
+
 TEST_F(Menu, KeepsToTheSafeAreaInEitherOrientation) {
     constexpr float NOTCH = 110.0f;
     constexpr float TOLERANCE = 0.001f;
@@ -235,18 +259,6 @@ TEST(MenuRestart, KeepsTheComfortSettingsButNotTheRoster) {
     EXPECT_TRUE(second.Find("player-2-type-grub").HasClass("selected-type"));
     EXPECT_FALSE(second.Find("player-2-type-maggot").HasClass("selected-type"));
 }
-
-/// The way to every screen of the menu, from home.
-const std::pair<std::string_view, std::vector<std::string_view>> SCREENS[]{
-    {"home", {}},
-    {"campaign", {"campaign"}},
-    {"store", {"store"}},
-    {"settings", {"settings"}},
-    {"multiplayer", {"multiplayer"}},
-    {"lobby", {"multiplayer", "online"}},
-    {"online setup", {"multiplayer", "online", "create-game"}},
-    {"local setup", {"multiplayer", "local"}},
-};
 
 TEST_F(Menu, EveryScreenFitsEveryScreenSizeAndReadsClearly) {
     start();
