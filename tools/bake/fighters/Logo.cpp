@@ -11,20 +11,30 @@ using namespace Palette;
 constexpr double SWELL = 0.095;
 constexpr Point RELIEF{0.02, -0.075};
 
+/// Slime that runs down from the foot of a stem.
+struct Drip {
+    /// From the letter's middle.
+    double X = 0;
+    double Length = 0;
+};
+
 struct Letter {
     char Glyph;
     double Size;
     double Tilt;
     double Lift;
     const Tones& Colors;
-    /// How far slime runs down from it.
-    double Drip = 0;
+    Drip Slime = {};
+    /// Taken off the room after it, where its shape leaves a gap.
+    double Kern = 0;
 };
 
-constexpr Letter NAME[] = {{'T', 1.25, 7, -0.04, ORANGE},  {'h', 0.98, -4, 0, ORANGE},   {'u', 1.02, 5, 0.01, ORANGE},
-                           {'d', 1, -5, 0, ORANGE},        {'m', 1, 3, 0, SLIME, 0.13},  {'a', 1.02, -5, 0.02, SLIME},
-                           {'r', 1.04, 4, 0, SLIME},       {'s', 1.06, -6, 0.01, SLIME}, {'h', 0.98, 3, 0, SLIME},
-                           {'!', 1.25, -10, -0.02, YELLOW}};
+// The drips hang from outer stems and of different lengths, so that none reads as a part of its letter.
+constexpr Letter NAME[] = {{'T', 1.25, 7, -0.04, ORANGE},         {'h', 0.98, -4, 0, ORANGE},
+                           {'u', 1.02, 5, 0.01, ORANGE},          {'d', 1, -5, 0, ORANGE},
+                           {'m', 1, 3, 0, SLIME, {-0.27, 0.16}},  {'a', 1.02, -5, 0.02, SLIME, {0.2, 0.1}},
+                           {'r', 1.04, 4, 0, SLIME, {}, 0.05},    {'s', 1.06, -6, 0.01, SLIME},
+                           {'h', 0.98, 3, 0, SLIME, {0.2, 0.21}}, {'!', 1.25, -10, -0.02, YELLOW}};
 
 /// The letters side by side along a shallow arch.
 std::vector<Shape> SetName() {
@@ -35,11 +45,13 @@ std::vector<Shape> SetName() {
     for (const Letter& letter : NAME) {
         Shape shape = Lettering({letter.Glyph}, letter.Size);
         const double half = shape.Extent().Size().x / 2;
-        if (letter.Drip > 0)
+        if (const Drip& drip = letter.Slime; drip.Length > 0) {
             shape +=
-                Tube({{{0, 0.03}, 0.012}, {{0, -letter.Drip / 2}, 0.001}, {{0, -letter.Drip}, 0.016}}).Scaled({-1, 1});
+                Tube({{{drip.X, 0.03}, 0.012}, {{drip.X, -drip.Length / 2}, 0.001}, {{drip.X, -drip.Length}, 0.016}})
+                    .Scaled({-1, 1});
+        }
         shapes.push_back(shape.Turned(letter.Tilt, {0, 0.3}).Moved({width + half, letter.Lift}));
-        width += 2 * half + (letter.Glyph == 'T' ? 0 : SPACING);
+        width += 2 * half + (letter.Glyph == 'T' ? 0 : SPACING) - letter.Kern;
     }
     for (Shape& shape : shapes)
         shape = shape.Moved({(SPACING - width) / 2, 0}).Warped([](Point point) {
