@@ -243,6 +243,23 @@ TEST_F(Input, TabMovesTheFocusAndEnterSubmits) {
     // A press of a pointer takes the focus away.
     Tap({700.0f, 400.0f});
     EXPECT_EQ(focused(), "none");
+
+    // While a modal element shows, the focus keeps inside it.
+    Element& dialog = root().Add({"dialog", "row"});
+    dialog.SetModal(true);
+    button(dialog, "yes");
+    button(dialog, "no");
+    RunFrames();
+    Find("first").Focus();
+    RunFrames();
+    EXPECT_EQ(focused(), "none") << "what lies behind the dialog cannot keep the focus";
+    for (const std::string_view expected : {"yes", "no", "yes"}) {
+        PressKey(Key::Tab);
+        EXPECT_EQ(focused(), expected);
+    }
+    dialog.SetVisible(false);
+    PressKey(Key::Tab);
+    EXPECT_EQ(focused(), "first");
 }
 
 TEST_F(Input, ADisabledElementAndItsChildrenGetNoInput) {
