@@ -8,6 +8,7 @@
 #include "supply/HealthDropController.h"
 #include "support/Driver.h"
 #include "terrain/DestructibleTerrain.h"
+#include "weapons/ExplosionResolver.h"
 #include "weapons/RocketProjectile.h"
 
 #include <gmock/gmock.h>
@@ -57,6 +58,43 @@ TEST_F(Battle, ARocketCutsACraterAndPassesTheTurn) {
     EXPECT_THAT(mBanners, ElementsAre("Grub's turn\nRocket ready. Make it count."));
     ASSERT_EQ(GetPlatform().LogLines().size(), 1u);
     EXPECT_THAT(GetPlatform().LogLines()[0].Text, testing::StartsWith("BRDX-001 Android impact: worldSeed=1123 "));
+}
+
+TEST_F(Battle, TheRocketFliesAtFiveToFortyAndSinksWithoutABlast) {
+    start();
+    ASSERT_TRUE(awaitInput());
+    WeaponRack& rack = battle().Rack();
+    EXPECT_FALSE(rack.FireSelectedWeapon(std::nanf(""), 20.0f));
+    EXPECT_FALSE(rack.FireSelectedWeapon(45.0f, std::nanf("")));
+    EXPECT_FALSE(rocket());
+    ASSERT_TRUE(rack.FireSelectedWeapon(180.0f, 2.0f));
+    EXPECT_TRUE(IsNear(rocket()->Velocity(), {-5.0f, 0.0f}));
+    ASSERT_TRUE(awaitInput());
+    GetPlatform().ClearLog();
+
+    // Steeply out to sea from the second team's side.
+    const int craters = battle().GetBattlefield().Terrain().Mask().Revision();
+    ASSERT_TRUE(rack.FireSelectedWeapon(30.0f, 50.0f));
+    EXPECT_TRUE(IsNear(rocket()->Velocity(), Vec2(std::sqrt(3.0f), 1.0f) * 20.0f, 1e-3f));
+    ASSERT_TRUE(awaitInput());
+    EXPECT_EQ(battle().GetBattlefield().Terrain().Mask().Revision(), craters);
+    EXPECT_TRUE(GetPlatform().LogLines().empty());
+    EXPECT_EQ(activeTeam(), 0);
+}
+
+TEST_F(Battle, ABlastPassesOverATargetThatIsGone) {
+    start();
+    ASSERT_TRUE(awaitInput());
+    Match& match = battle().GetMatch();
+    ASSERT_TRUE(match.DropSlug({10.0f, 38.0f}));
+    const FighterList targets = match.Targets();
+    ASSERT_TRUE(match.DropSlug({12.0f, 38.0f}));
+    RunFrames();
+    ASSERT_FALSE(targets.back());
+    ExplosionResolver::Apply(battle().GetBattlefield().Terrain(), targets, fighter(0).Position(),
+                             RocketProjectile::BLAST);
+    EXPECT_EQ(fighter(0).Health(), 100.0f - RocketProjectile::BLAST.Damage);
+    EXPECT_EQ(match.TestSlug()->Health(), 100.0f);
 }
 
 TEST_F(Battle, EndsInAWinOrADraw) {
