@@ -2,11 +2,16 @@
 
 #include "battle/match/BattleSignals.h"
 #include "battle/match/InputGates.h"
+#include "battle/orchestration/ClosePropFamily.h"
+#include "battle/orchestration/ContactStrikeFamily.h"
+#include "battle/orchestration/GrappleFamily.h"
 #include "battle/orchestration/GrenadeFamily.h"
+#include "battle/orchestration/JetPackFamily.h"
 #include "battle/orchestration/LunchBoxFamily.h"
 #include "battle/orchestration/MissileFamily.h"
 #include "battle/orchestration/PenguinFamily.h"
 #include "battle/orchestration/ShotLedger.h"
+#include "battle/orchestration/SilentMineFamily.h"
 #include "battle/orchestration/ToadFamily.h"
 #include "battle/orchestration/WinchFamily.h"
 
@@ -19,6 +24,12 @@ WeaponRack::WeaponRack(const WeaponContext& context) : mContext(context) {
     mFamilies.push_back(std::make_unique<MissileFamily>(mContext));
     mFamilies.push_back(std::make_unique<GrenadeFamily>(mContext));
     mFamilies.push_back(std::make_unique<ToadFamily>(mContext));
+    mFamilies.push_back(std::make_unique<GrappleFamily>(mContext));
+    // A flight that has ended is settled before the mines hold the turn.
+    mFamilies.push_back(std::make_unique<JetPackFamily>(mContext));
+    mFamilies.push_back(std::make_unique<SilentMineFamily>(mContext));
+    mFamilies.push_back(std::make_unique<ContactStrikeFamily>(mContext));
+    mFamilies.push_back(std::make_unique<ClosePropFamily>(mContext));
 
     mContext.Signals.TeamSelected.Subscribe(*this, [this] { selectedFamily().Equip(SelectedWeapon()); });
 }

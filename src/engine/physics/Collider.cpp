@@ -34,6 +34,15 @@ float Collider::DistanceTo(Vec2 point) const {
     return std::max(distance, 0.0f);
 }
 
+Vec2 Collider::ClosestPoint(Vec2 point) const {
+    Separation nearest{UNLIMITED, Vec2(0.0f)};
+    ForEachPiece(*this, EVERYWHERE, [&](const PlacedShape& piece) {
+        if (const Separation separation = SeparationOf(point, piece); separation.Distance < nearest.Distance)
+            nearest = separation;
+    });
+    return nearest.Distance > 0.0f && nearest.Distance < UNLIMITED ? point - nearest.Normal * nearest.Distance : point;
+}
+
 Vec2 Collider::Origin() const {
     return FromNative(mNative->GetPosition()) + mOriginOnBody;
 }

@@ -48,6 +48,9 @@ public:
 
     /// The distance to the closest point of an enabled collider: 0 inside, infinite when it has no area.
     float DistanceTo(Vec2 point) const;
+    /// The point of an enabled collider that is closest to `point`: `point` itself inside. A collider without area
+    /// gives `point` too.
+    Vec2 ClosestPoint(Vec2 point) const;
 
     /// Visits at least the pieces that reach into `area`.
     virtual void VisitPieces(const Rect& area, PieceVisitor& visitor) const = 0;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "battle/RandomWorldPreview.h"
+#include "support/Driver.h"
+
+#include <gtest/gtest.h>
+
+namespace Brindax::Gameplay {
+
+/// A real battle, ready for the first team to aim, with a fighter placement of the test's own.
+class CloseRangeBattle : public testing::Test, protected Driver {
+protected:
+    /// Open sky above the middle of the map, far from any ground.
+    static constexpr Vec2 SKY{33.75f, 32.0f};
+
+    void SetUp() override;
+
+    RandomWorldPreview& battle() { return *GetScene().Find<RandomWorldPreview>(); }
+    SlugController& fighter(int team) { return *battle().GetMatch().Combatants()[team]; }
+    SlugController& owner() { return fighter(0); }
+    SlugController& rival() { return fighter(1); }
+    bool awaitInput();
+
+    void choose(PrototypeWeapon weapon);
+    /// Space, as the player presses it.
+    void fire() { PressKey(Key::Space); }
+
+    /// At rest at `position`, facing `facing`, with `health`.
+    static void place(SlugController& fighter, Vec2 position, int facing = 1, float health = 100.0f);
+    /// The fall-test fighter of the field tools, as a third body to strike.
+    SlugController& dropTestSlug(Vec2 position, int facing = 1);
+    /// Two pockets in deep ground, at this height, either side of a wall this thick; none for one open pocket.
+    std::pair<Vec2, Vec2> carvePockets(std::optional<float> wall);
+
+    /// Runs until the turn has passed to team 1 and has stayed there for a while: the shot ended exactly once.
+    void expectTurnPassesOnce(double patience = 20.0);
+
+    int objectsNamed(std::string_view name);
+};
+
+} // namespace Brindax::Gameplay
