@@ -1,6 +1,7 @@
 #include "battle/RandomWorldPreview.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Picture.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
 #include "fighters/LocalBattleRoster.h"
 #include "frontend/MainMenu.h"
@@ -32,6 +33,7 @@ protected:
         switch (way) {
         case Way::Touch: return Tap(control);
         case Way::Mouse: {
+            wheelIntoView(control);
             const Vec2 center = Reach(control);
             MoveTo(center, MOUSE_POINTER);
             EXPECT_TRUE(control.HasState(ElementState::Hover)) << name;
@@ -39,6 +41,22 @@ protected:
         }
         case Way::Keyboard: return tabTo(control), PressKey(Key::Enter);
         }
+    }
+
+    /// As a mouse scrolls, a notch at a time.
+    void wheelIntoView(const Element& control) {
+        constexpr int MOST_NOTCHES = 40;
+        const ScrollView* view = nullptr;
+        for (const Element* ancestor = control.Parent(); ancestor && !view; ancestor = ancestor->Parent()) {
+            view = dynamic_cast<const ScrollView*>(ancestor);
+        }
+        for (int notch = 0; view && notch < MOST_NOTCHES; ++notch) {
+            const Rect window = view->InnerBounds();
+            const Vec2 center = control.Bounds().Center();
+            if (window.Contains(center)) return;
+            Wheel(window.Center(), center.y > window.Max().y ? 1.0f : -1.0f);
+        }
+        ASSERT_FALSE(view) << "The wheel never brings " << Describe(control) << " into view";
     }
 
     void tabTo(const Element& control) {
