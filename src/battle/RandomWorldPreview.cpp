@@ -2,6 +2,7 @@
 
 #include "battle/hud/CombatFeedback.h"
 #include "battle/hud/MissileTrajectoryPreview.h"
+#include "battle/orchestration/GrappleFamily.h"
 #include "battle/orchestration/WeaponTraits.h"
 #include "engine/Runtime.h"
 #include "engine/core/Errors.h"
@@ -12,6 +13,7 @@
 #include "supply/HealthDropController.h"
 #include "terrain/DestructibleTerrain.h"
 #include "terrain/TerrainArtwork.h"
+#include "weapons/GrapplingHook.h"
 #include "worldgen/RandomWorldGenerator.h"
 
 #include <fmt/core.h>
@@ -169,6 +171,12 @@ void RandomWorldPreview::feedMovement() {
 
 void RandomWorldPreview::updateAimingAid() {
     const PrototypeWeapon weapon = mRack.SelectedWeapon();
+    if (mGates.CanAcceptBattleInput() && weapon == PrototypeWeapon::GrapplingHook) {
+        const Vec2 origin = mMatch.ActiveCombatant()->Position() + GrappleFamily::MUZZLE;
+        const Vec2 tip = GrapplingHook::Trace(GetRuntime().GetPhysics(), origin, DirectionOf(mAim.AimAngle()),
+                                              &mBattlefield.Water());
+        return mTrajectory.ShowStraightLine(origin, tip, mCamera.HalfHeight());
+    }
     if (!mGates.CanAcceptBattleInput() || !UsesTrajectoryPreview(weapon)) return mTrajectory.Clear();
     const PreviewShot shot = weapon == PrototypeWeapon::AngryPineapple ? PreviewShot::Pineapple
                              : weapon == PrototypeWeapon::SplodeToad   ? PreviewShot::Toad

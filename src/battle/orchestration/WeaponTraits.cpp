@@ -1,6 +1,8 @@
 #include "battle/orchestration/WeaponTraits.h"
 
+#include "engine/Runtime.h"
 #include "presentation/PrototypeVisuals.h"
+#include "weapons/SilentMineVisual.h"
 
 #include <algorithm>
 #include <array>
@@ -86,7 +88,7 @@ constexpr std::array<WeaponTraits, 27> TABLE{{
      sprite<&PrototypeVisuals::JellyJurySprite>},
     {SilentButtDeadly, "Silent Butt Deadly", "Stink Mine", Plain, "", "Plant",
      "Plant at your feet. Two flies mark the spot. Step there to get your nose pinched and be flung backward.",
-     nullptr},
+     [](PrototypeVisuals& visuals) { return SilentMineVisual::Icon(visuals.GetRuntime().GetResources()); }},
     {JetPack, "Jet Pack", "Jet Pack", Plain, "", "Fly",
      "Press Fly, then steer with the joystick or WASD. Release to hover. Fuel lasts 10 seconds.",
      sprite<&PrototypeVisuals::JetPackSprite>},

@@ -42,6 +42,16 @@ SlugController& CloseRangeBattle::dropTestSlug(Vec2 position, int facing) {
     return slug;
 }
 
+Vec2 CloseRangeBattle::groundAt(float x) {
+    constexpr float STANDING = 0.3f;
+    const TerrainMask& mask = battle().GetBattlefield().Terrain().Mask();
+    for (float y = Battlefield::SIZE.y; y > 0.0f; y -= 1.0f / mask.PixelsPerUnit()) {
+        if (mask.IsSolidWorld({x, y})) return {x, y + STANDING};
+    }
+    ADD_FAILURE() << "No ground at " << x;
+    return {x, 0.0f};
+}
+
 std::pair<Vec2, Vec2> CloseRangeBattle::carvePockets(std::optional<float> wall) {
     constexpr float RADIUS = 1.3f;
     constexpr Vec2 BLOCK{8.0f, 4.0f};
@@ -75,7 +85,9 @@ void CloseRangeBattle::expectTurnPassesOnce(double patience) {
         return battle().GetMatch().TurnState() == ETurnState::Aiming &&
                battle().GetMatch().ActiveCombatant()->Team() == 1;
     };
-    ASSERT_TRUE(RunUntil(passed, patience)) << "The shot never ended";
+    ASSERT_TRUE(RunUntil(passed, patience))
+        << "The shot never ended: " << battle().GetMatch().Turns()->DescribeState() << " at " << owner().Position().x
+        << ", " << owner().Position().y << " and " << rival().Position().x << ", " << rival().Position().y;
     for (double time = 0.0; time < STILL_AIMING; time += 0.1) {
         RunSeconds(0.1);
         ASSERT_TRUE(passed()) << "The shot ended a second time, in the next team's turn";

@@ -27,6 +27,8 @@ protected:
 
     /// At rest at `position`, facing `facing`, with `health`.
     static void place(SlugController& fighter, Vec2 position, int facing = 1, float health = 100.0f);
+    /// Just above the ground at `x`.
+    Vec2 groundAt(float x);
     /// The fall-test fighter of the field tools, as a third body to strike.
     SlugController& dropTestSlug(Vec2 position, int facing = 1);
     /// Two pockets in deep ground, at this height, either side of a wall this thick; none for one open pocket.
