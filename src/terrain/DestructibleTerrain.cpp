@@ -191,20 +191,26 @@ void DestructibleTerrain::synchronizeCollider() {
 }
 
 void DestructibleTerrain::submitPaths() {
+    // The figures are kept as the work goes, so that a failure leaves those of the steps that it got through.
     const int heldCount = mCollider->PathCount();
     const int count = SourceRectangleCount();
     mDiagnostics.LastPathPlanningMilliseconds =
         millisecondsOf([&] { mPathCache.Plan(mMesher.Rectangles(), heldCount); });
-    mDiagnostics.LastSourceResizeMilliseconds = millisecondsOf([&] { mCollider->SetPathCount(count); });
+    mDiagnostics.LastSourceResizeCount = 0;
+    mDiagnostics.LastSourceResizeMilliseconds = millisecondsOf([&] {
+        if (count == heldCount) return;
+        mCollider->SetPathCount(count);
+        mDiagnostics.LastSourceResizeCount = 1;
+    });
+    mDiagnostics.LastSourcePathSubmissionCount = 0;
     mDiagnostics.LastSetPathMilliseconds = millisecondsOf([&] {
         for (int slot = 0; slot < count; ++slot) {
-            if (!mPathCache[slot].Retained) setRectanglePath(slot, mPathCache[slot].Rectangle);
+            if (mPathCache[slot].Retained) continue;
+            setRectanglePath(slot, mPathCache[slot].Rectangle);
+            ++mDiagnostics.LastSourcePathSubmissionCount;
         }
     });
     mDiagnostics.LastPathCommitMilliseconds = millisecondsOf([&] { mPathCache.Commit(); });
-
-    mDiagnostics.LastSourceResizeCount = count != heldCount ? 1 : 0;
-    mDiagnostics.LastSourcePathSubmissionCount = count - mPathCache.RetainedCount();
     mDiagnostics.LastRetainedSlotCount = mPathCache.RetainedCount();
     mDiagnostics.LastMovedSlotCount = mPathCache.MovedCount();
 }

@@ -11,6 +11,8 @@ namespace {
 
 constexpr int BURIED_PERCENT = 15;
 constexpr int GIANT_BURIED_PERCENT = 70;
+/// The maps' own figure, one bit off `RADIANS_TO_DEGREES`: a tilt decides pixels, so it must be this one.
+constexpr float TILT_DEGREES_PER_RADIAN = 57.29578f;
 
 bool approximately(float a, float b) {
     constexpr float SMALLEST_TOLERANCE = 8.0f * std::numeric_limits<float>::denorm_min();
@@ -84,8 +86,9 @@ Landing LandingProfile::CalculateLanding(std::span<const int> surfaceHeights, fl
 
     const Vec2 contact(first->Column, heightAt(first->Column) - EmbeddingDepth(size, giant));
     const float slope = restingSlope(surfaceHeights, first->Column, massX > contact.x ? right : left);
-    return {
-        contact, {contact.x - pivotX, first->Lift}, static_cast<float>(std::atan(double{slope})) * RADIANS_TO_DEGREES};
+    return {contact,
+            {contact.x - pivotX, first->Lift},
+            static_cast<float>(std::atan(double{slope})) * TILT_DEGREES_PER_RADIAN};
 }
 
 PosedObject::PosedObject(const WorldObjectArt& art, Vec2 pivot, Vec2i size, float tiltDegrees)
