@@ -96,6 +96,16 @@ TEST_F(Layout, EveryPanelAndOverlayFitsEveryScreen) {
     }
 }
 
+TEST_F(Layout, EveryControlShowsItsStates) {
+    startBattle();
+    EXPECT_THAT(AuditStates(*this, Document().Root()), testing::IsEmpty());
+    for (const std::string_view opener : {"touch-tools", "change-weapon", "match-menu-actions", "touch-pause"}) {
+        Tap(opener);
+        EXPECT_THAT(AuditStates(*this, Document().Root()), testing::IsEmpty()) << opener;
+        PressKey(Key::Escape);
+    }
+}
+
 TEST_F(Layout, TheLongestTextsFitToo) {
     startBattle();
     for (const AuditedScreen& screen : AUDITED_SCREENS) {

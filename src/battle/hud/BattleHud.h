@@ -27,7 +27,6 @@ public:
     bool IsTurnBannerVisible() const { return mBanner.IsShown(); }
     const std::string& TurnBannerText() const { return mBanner.Text(); }
     bool IsMatchResultVisible() const { return mOverlays.IsResultVisible(); }
-    bool IsConfirmationOpen() const { return mOverlays.IsConfirmationOpen(); }
 
     /// Each frame, first: the screen, the banner's time and the weapon tiles.
     void BeginFrame();

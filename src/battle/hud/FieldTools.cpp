@@ -131,8 +131,12 @@ void FieldTools::Refresh() {
     }
     const bool live = mContext.Gates.CanAcceptBattleInput();
     const int selected = mContext.Aim.SelectedTeam();
-    for (int team = 0; team < 2; ++team) mTeamButtons[team]->SetEnabled(live && selected == team);
-    mCharacterButton->SetEnabled(match.TurnState() == ETurnState::Aiming && actor->IsAlive() && actor->IsGrounded());
+    const std::array enablement{live && selected == 0, live && selected == 1,
+                                match.TurnState() == ETurnState::Aiming && actor->IsAlive() && actor->IsGrounded()};
+    if (enablement == mShownEnablement) return;
+    for (int team = 0; team < 2; ++team) mTeamButtons[team]->SetEnabled(enablement[team]);
+    mCharacterButton->SetEnabled(enablement[2]);
+    mShownEnablement = enablement;
 }
 
 void FieldTools::FitToHeight(float rootHeight) {

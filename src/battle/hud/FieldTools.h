@@ -5,6 +5,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 
 namespace Brindax::Engine {
 class Button;
@@ -30,7 +31,6 @@ public:
     FieldTools(const HudContext& context, HudPanels& panels, Element& header, Element& root, Button& toolsButton);
 
     Element& Viewport() const { return *mViewport; }
-    ToolMode Mode() const { return mToolMode; }
     void SetToolMode(ToolMode mode);
     void SetOpen(bool open);
     /// After a new map.
@@ -64,6 +64,8 @@ private:
     std::array<CharacterType, 2> mShownTypes{};
     CharacterType mShownActorType{};
     bool mbTextsShown = false;
+    /// Which of the team buttons and the kind button take input, as last shown.
+    std::optional<std::array<bool, 3>> mShownEnablement;
 
     /// Each pointer pressed on the battlefield, where it was last.
     std::map<int, Vec2> mPointers;

@@ -138,7 +138,7 @@ void HudReadouts::refreshStatus(const StatusInputs& inputs, const SlugController
     mParts.Status.SetText(aiming ? fmt::format("{} • {} HP", label, inputs.Health) : outcome);
     mParts.Status.SetTooltip(fmt::format("Turn: {} • {} • {}", label, outcome,
                                          inputs.Alive ? fmt::format("{} HP", inputs.Health) : "eliminated"));
-    mShownStatus = std::move(inputs);
+    mShownStatus = inputs;
 }
 
 void HudReadouts::refreshResult() {

@@ -121,13 +121,23 @@ void TouchControls::Refresh() {
     const bool fire = rack.CanFire();
     const PrototypeWeapon weapon = rack.SelectedWeapon();
 
-    mControls->SetEnabled(pick || move || fire);
-    mWeaponButton->SetEnabled(pick);
-    mJoystick->SetEnabled(move);
-    mJump->SetEnabled(live);
-    mPower->SetEnabled(live && UsesLaunchControls(weapon));
-    mAimPad->SetEnabled(live && UsesAngleControl(weapon));
-    mFire->SetEnabled(fire);
+    const Enablement enablement{pick || move || fire,
+                                pick,
+                                move,
+                                live,
+                                live && UsesLaunchControls(weapon),
+                                live && UsesAngleControl(weapon),
+                                fire};
+    if (enablement != mShownEnablement) {
+        mControls->SetEnabled(enablement.Controls);
+        mWeaponButton->SetEnabled(pick);
+        mJoystick->SetEnabled(enablement.Joystick);
+        mJump->SetEnabled(enablement.Jump);
+        mPower->SetEnabled(enablement.Power);
+        mAimPad->SetEnabled(enablement.Aim);
+        mFire->SetEnabled(enablement.Fire);
+        mShownEnablement = enablement;
+    }
     if (!move && mJoystickPointer >= 0) releaseControl(mJoystickPointer);
     // The keyboard and a change of team move the power too.
     if (mPower->Value() != mContext.Aim.PowerPercent()) mPower->SetValue(mContext.Aim.PowerPercent());

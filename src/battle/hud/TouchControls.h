@@ -5,6 +5,7 @@
 #include "weapons/PrototypeWeapon.h"
 
 #include <map>
+#include <optional>
 
 namespace Brindax::Engine {
 class Button;
@@ -45,6 +46,12 @@ public:
     void ShowControlsFor(PrototypeWeapon weapon, bool hooked);
 
 private:
+    /// Which controls take input.
+    struct Enablement {
+        bool Controls, Weapon, Joystick, Jump, Power, Aim, Fire;
+        bool operator==(const Enablement&) const = default;
+    };
+
     void buildPowerRow(Element& controls);
     void buildActionRow(Element& controls);
     void registerRelease(Element& control);
@@ -78,6 +85,7 @@ private:
     float mAimDragStartX = 0.0f;
     float mAimDragStartAngle = 0.0f;
     Vec2 mMoveDirection{0.0f};
+    std::optional<Enablement> mShownEnablement;
 };
 
 } // namespace Brindax::Gameplay
