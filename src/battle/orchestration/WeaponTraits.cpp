@@ -2,7 +2,10 @@
 
 #include "engine/Runtime.h"
 #include "presentation/PrototypeVisuals.h"
+#include "weapons/PenguinArtwork.h"
 #include "weapons/SilentMineVisual.h"
+#include "weapons/UnhappyMealArtwork.h"
+#include "weapons/WinchArtwork.h"
 
 #include <algorithm>
 #include <array>
@@ -13,6 +16,22 @@ namespace {
 
 using enum PrototypeWeapon;
 using enum ReadoutRule;
+
+SpritePtr firstOf(const SpriteSheet& frames) {
+    return frames.empty() ? nullptr : frames.front();
+}
+
+SpritePtr winchClaw(PrototypeVisuals& visuals) {
+    return firstOf(WinchArtwork::Get(visuals).ClawFrames());
+}
+
+SpritePtr penguinPose(PrototypeVisuals& visuals) {
+    return firstOf(PenguinArtwork::Get(visuals).Poses());
+}
+
+SpritePtr mealBox(PrototypeVisuals& visuals) {
+    return UnhappyMealArtwork::Get(visuals).Box();
+}
 
 template <SpritePtr (PrototypeVisuals::*Getter)()>
 SpritePtr sprite(PrototypeVisuals& visuals) {
@@ -35,11 +54,11 @@ constexpr std::array<WeaponTraits, 27> TABLE{{
     {PimpHand, "Pimp Hand", "Pimp Hand", Plain, "", "Slap", "Pimp Hand — face a nearby player and slap",
      frame<&PrototypeVisuals::PimpHandFrames, 5>},
     {WedgieWinch, "Wedgie Winch", "Winch → ", NamesTarget, "Winch: tap player", "Winch",
-     "Wedgie Winch — tap a player with open sky, then press Winch", nullptr},
+     "Wedgie Winch — tap a player with open sky, then press Winch", winchClaw},
     {PettyPenguin, "Petty Penguin", "Locked: ", NamesTarget, "Penguin: tap foe", "Launch",
-     "Petty Penguin — tap an enemy to lock, then Launch straight up", nullptr},
+     "Petty Penguin — tap an enemy to lock, then Launch straight up", penguinPose},
     {UnhappyMeal, "Unhappy Meal", "Meal", SecondFire, "Open box", "Fire",
-     "Unhappy Meal — aim and Fire to throw; Fire again in flight to release 4 fries and 4 nuggets", nullptr},
+     "Unhappy Meal — aim and Fire to throw; Fire again in flight to release 4 fries and 4 nuggets", mealBox},
     {AlienAssassin, "Alien Assassin", "Assassin → ", NamesTarget, "Assassin: tap foe", "Strike",
      "Alien Assassin — auto-locks an available enemy; tap near another enemy to switch, then Strike", nullptr},
     {FatChance, "Fat Chance", "Fat Chance", NeedsTarget, "Tap map", "Drop",
