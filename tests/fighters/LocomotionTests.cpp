@@ -129,10 +129,33 @@ TEST(Crawl, ABackflipLandsBehindItsTakeOff) {
         arena.RunSeconds(0.2);
         ASSERT_TRUE(fighter.RequestJump());
         EXPECT_TRUE(fighter.IsBackflipping());
+        // The stick cannot turn a fighter in mid-flip.
+        fighter.SetMoveInput(float(-facing) * 0.5f, 0.0f);
+        fighter.SetMoveInput(0.0f, 0.0f);
         ASSERT_TRUE(arena.RunUntil([&] { return fighter.IsGrounded(); }, 3.0));
         EXPECT_NEAR(fighter.Position().x, takeOff.x - 0.8f * float(facing), 0.1f);
         EXPECT_EQ(fighter.FacingDirection(), facing);
     }
+}
+
+TEST(Crawl, AJumpKeepsAFasterRunAndOnlyAYoungRisingJumpFlips) {
+    Walled arena;
+    SlugController& fighter = arena.Land({10.0f, Walled::FLOOR + 0.5f});
+    ASSERT_TRUE(fighter.RequestJump());
+    EXPECT_EQ(fighter.Velocity(), Vec2(3.0f, 6.0f));
+    arena.RunSeconds(0.3);
+    EXPECT_FALSE(fighter.RequestJump());
+    ASSERT_TRUE(arena.RunUntil([&] { return fighter.IsGrounded(); }, 2.0));
+    EXPECT_FALSE(fighter.IsBackflipping());
+
+    arena.RunSeconds(0.5);
+    fighter.GetBody().SetVelocity({-4.0f, 0.0f});
+    fighter.SetMoveInput(-1.0f, 0.0f);
+    ASSERT_TRUE(fighter.RequestJump());
+    EXPECT_EQ(fighter.Velocity(), Vec2(-4.0f, 6.0f));
+    fighter.CancelJumpCombo();
+    arena.RunSeconds(0.1);
+    EXPECT_FALSE(fighter.RequestJump());
 }
 
 } // namespace
