@@ -91,6 +91,7 @@ TEST_F(Water, ACopyOfTheSunkenWaitsSinksFadesAndBubbles) {
     const Vec2 contact{12, 4.25f};
     water.PlaySink(source, contact);
     const Object& visual = sinkingVisual(water);
+    const Ref<const Object> remains = &visual;
     ASSERT_EQ(visual.Children().size(), 2u);
     EXPECT_EQ(visual.Children()[0]->Find<SpriteRenderer>()->Order(), 12);
     EXPECT_TRUE(IsNear(visual.Children()[1]->Position(), contact + Vec2(0.0f, 0.5f)));
@@ -117,7 +118,7 @@ TEST_F(Water, ACopyOfTheSunkenWaitsSinksFadesAndBubbles) {
     EXPECT_EQ(water.ActiveSinkCount(), 1);
     RunSeconds(0.04);
     EXPECT_EQ(water.ActiveSinkCount(), 0);
-    EXPECT_TRUE(visual.IsDoomed());
+    EXPECT_FALSE(remains);
     EXPECT_TRUE(RunUntil([&] { return water.BubbleCount() == 0; }, 2.0));
 }
 
