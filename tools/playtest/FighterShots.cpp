@@ -167,6 +167,7 @@ void film(CharacterType type, float halfHeight, Vec2i crop, const std::filesyste
     // Death on the ground, then another fighter into the water.
     reel.HoldHeight(groundView);
     fighter.ReceiveHazardDamage(100.0f);
+    arena.RunSeconds(0.05);
     reel.Film(5, 0.22);
     SlugController& diver = arena.Spawn({46.0f, 7.0f}, 0, type);
     arena.RunUntil([&] { return !diver.IsAlive(); }, 3.0);
