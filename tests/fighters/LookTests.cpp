@@ -137,6 +137,28 @@ TEST_F(Look, EachKindWalksFidgetsAndStrikesPosesFromItsOwnSheet) {
     EXPECT_EQ(framesOver(grub, Visuals().GrubFrames(), 1.0), (std::set<int>{4, 5, 6, 7}));
 }
 
+TEST_F(Look, ASwingWindsUpBackAndStrikesForward) {
+    SlugController& slug = stand();
+    const SpriteSheet& frames = Visuals().SlugFrames();
+    const Object& sprite = spriteOf(slug).GetObject();
+    // Progress, frame, and which way the sprite leans: back is to the left of a fighter that faces right.
+    const std::tuple<float, int, int> swing[] = {{0.2f, 8, -1}, {0.38f, 8, 1}, {0.6f, 0, 1}, {1.0f, 0, 0}};
+    const auto sideOf = [](float value) { return std::abs(value) < 1e-3f ? 0 : SignOf(value); };
+    for (const auto& [progress, frame, lean] : swing) {
+        SCOPED_TRACE(testing::Message() << "at " << progress);
+        slug.SetMeleePose(progress);
+        RunFrames();
+        EXPECT_EQ(frameOf(slug, frames), frame);
+        EXPECT_EQ(sideOf(sprite.LocalPosition().x), lean);
+        // Leaning forward turns the sprite clockwise.
+        EXPECT_EQ(sideOf(-sprite.LocalRotation()), lean);
+    }
+    slug.SetMeleePose(-1.0f);
+    RunFrames();
+    EXPECT_EQ(sprite.LocalPosition(), Vec2(0.0f, -0.32f));
+    EXPECT_NEAR(Distance(slug.MeleeAnchor(), slug.Position() + Vec2(0.35f, 0.3f)), 0.0f, 0.05f);
+}
+
 TEST_F(Look, TheMaggotActsOutItsIdlesInTurnWhenLeftAlone) {
     SlugController& maggot = stand(0, CharacterType::Maggot);
     const MaggotArtwork& artwork = MaggotArtwork::Get(Visuals());
