@@ -51,7 +51,7 @@ void shootMatch(Studio& studio) {
     studio.RunUntil([&] { return battle.Effects().CurrentExplosion() != nullptr; }, PATIENCE);
     studio.RunSeconds(0.1);
     studio.Shoot("battle-explosion");
-    studio.RunSeconds(0.4);
+    studio.RunSeconds(1.5);
     studio.Shoot("battle-crater");
 
     // A health airplane, called in without waiting for its turn.
