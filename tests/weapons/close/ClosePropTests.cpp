@@ -68,7 +68,7 @@ TEST_F(CloseRangeBattle, TheJackPunchesAndThrowsItsUserBackHitOrMiss) {
             choose(PrototypeWeapon::KickbackJack);
             fire();
             EXPECT_FLOAT_EQ(rival().Health(), hit ? 82.0f : 100.0f);
-            EXPECT_TRUE(IsNear(owner().Velocity(), {-9.0f * static_cast<float>(facing), 9.0f}, 0.05f));
+            EXPECT_TRUE(IsNear(owner().Velocity(), {-9.0f * static_cast<float>(facing), 9.0f}, ONE_STEP_OF_GRAVITY));
             EXPECT_EQ(battle().Rack().Status(), "Kickback Jack recoil");
             expectTurnPassesOnce();
         }
@@ -84,7 +84,7 @@ TEST_F(CloseRangeBattle, TheLassoYanksARivalOrLashesTheGround) {
         choose(PrototypeWeapon::LintLasso);
         fire();
         EXPECT_FLOAT_EQ(rival().Health(), 88.0f);
-        EXPECT_TRUE(IsNear(rival().Velocity(), {-8.0f * static_cast<float>(facing), 3.0f}, 0.05f));
+        EXPECT_TRUE(IsNear(rival().Velocity(), {-8.0f * static_cast<float>(facing), 3.0f}, ONE_STEP_OF_GRAVITY));
         EXPECT_EQ(battle().Rack().Status(), "Reeling in lint");
         expectTurnPassesOnce();
     }
@@ -125,8 +125,7 @@ TEST_F(CloseRangeBattle, TheSlapLaunchesItsTargetAtTheContactMoment) {
         owner().PlayLaunch(static_cast<float>(-facing));
         ASSERT_TRUE(RunUntil([&] { return slap.Elapsed() >= PimpHandAttack::CONTACT_TIME; }, 1.0));
         EXPECT_EQ(slap.HitTarget(), &rival());
-        // Set before the step in which the slap lands, which then pulls it down a little.
-        EXPECT_TRUE(IsNear(rival().Velocity(), {20.0f * static_cast<float>(facing), 18.0f}, 0.25f));
+        EXPECT_TRUE(IsNear(rival().Velocity(), {20.0f * static_cast<float>(facing), 18.0f}, ONE_STEP_OF_GRAVITY));
         EXPECT_FLOAT_EQ(rival().Health(), 100.0f);
         EXPECT_EQ(battle().Rack().Status(), "Pimp Hand slap");
         // It flies into the sea.

@@ -1,5 +1,7 @@
 #include "CloseRangeBattle.h"
 
+#include "battle/hud/TouchControls.h"
+#include "battle/orchestration/WeaponTraits.h"
 #include "presentation/SceneNames.h"
 #include "terrain/DestructibleTerrain.h"
 
@@ -20,11 +22,20 @@ void CloseRangeBattle::SetUp() {
 }
 
 bool CloseRangeBattle::awaitInput() {
-    return RunUntil([this] { return battle().Gates().CanAcceptBattleInput(); }, PATIENCE);
+    const bool ready = RunUntil([this] { return battle().Gates().CanAcceptBattleInput(); }, PATIENCE);
+    // The controls show it in the next frame.
+    RunFrames();
+    return ready;
 }
 
 void CloseRangeBattle::choose(PrototypeWeapon weapon) {
-    ASSERT_TRUE(battle().Rack().SelectWeapon(weapon));
+    // The picker's tiles are named after the weapons.
+    std::string tile = "weapon-";
+    for (const char letter : WeaponName(weapon)) tile += letter == ' ' ? '-' : static_cast<char>(std::tolower(letter));
+    Tap("change-weapon");
+    Tap(tile);
+    ASSERT_EQ(battle().Rack().SelectedWeapon(), weapon);
+    ASSERT_FALSE(Shows("match-menu-popout"));
 }
 
 void CloseRangeBattle::place(SlugController& fighter, Vec2 position, int facing, float health) {
@@ -32,6 +43,7 @@ void CloseRangeBattle::place(SlugController& fighter, Vec2 position, int facing,
     fighter.ReceiveHazardDamage(SlugController::MAX_HEALTH - health);
     fighter.GetBody().SetPosition(position);
     fighter.GetBody().SetVelocity(Vec2(0.0f));
+    fighter.InvalidateGrounding();
     fighter.PlayLaunch(static_cast<float>(facing));
 }
 
@@ -42,42 +54,73 @@ SlugController& CloseRangeBattle::dropTestSlug(Vec2 position, int facing) {
     return slug;
 }
 
-Vec2 CloseRangeBattle::groundAt(float x) {
-    constexpr float STANDING = 0.3f;
-    const TerrainMask& mask = battle().GetBattlefield().Terrain().Mask();
-    for (float y = Battlefield::SIZE.y; y > 0.0f; y -= 1.0f / mask.PixelsPerUnit()) {
-        if (mask.IsSolidWorld({x, y})) return {x, y + STANDING};
-    }
-    ADD_FAILURE() << "No ground at " << x;
-    return {x, 0.0f};
+void CloseRangeBattle::holdStick(Vec2 direction) {
+    const Rect pad = Find("touch-joystick").Bounds();
+    // Just inside the rim, which is past full tilt.
+    Press(pad.Center() + Vec2(direction.x, -direction.y) * (pad.Width * 0.5f - 2.0f), STICK_FINGER);
+    ASSERT_GT(Length(battle().Hud().MoveDirection()), 0.99f);
 }
 
-std::pair<Vec2, Vec2> CloseRangeBattle::carvePockets(std::optional<float> wall) {
-    constexpr float RADIUS = 1.3f;
-    constexpr Vec2 BLOCK{8.0f, 4.0f};
+void CloseRangeBattle::aimAt(float degrees) {
+    Press("touch-aim");
+    Drag({(degrees - battle().Aim().AimAngle()) / TouchControls::AIM_DEGREES_PER_UNIT, 0.0f});
+    Release();
+    ASSERT_NEAR(battle().Aim().AimAngle(), degrees, 0.01f);
+}
+
+Vec2 CloseRangeBattle::floorBelow(Vec2 point) {
+    constexpr float STANDING = 0.3f;
+    const TerrainMask& mask = battle().GetBattlefield().Terrain().Mask();
+    for (float y = point.y; y > 0.0f; y -= 1.0f / mask.PixelsPerUnit()) {
+        if (mask.IsSolidWorld({point.x, y})) return {point.x, y + STANDING};
+    }
+    ADD_FAILURE() << "No floor under " << point.x << ", " << point.y;
+    return point;
+}
+
+Vec2 CloseRangeBattle::groundAt(float x) {
+    return floorBelow({x, Battlefield::SIZE.y});
+}
+
+Vec2 CloseRangeBattle::findSolidBlock(Vec2 size) {
+    constexpr float STEP = 0.25f;
     const TerrainMask& mask = battle().GetBattlefield().Terrain().Mask();
     const auto solidAround = [&](Vec2 center) {
-        for (float x = -BLOCK.x / 2; x <= BLOCK.x / 2; x += 0.25f) {
-            for (float y = -BLOCK.y / 2; y <= BLOCK.y / 2; y += 0.25f) {
+        for (float x = -size.x / 2; x <= size.x / 2; x += STEP) {
+            for (float y = -size.y / 2; y <= size.y / 2; y += STEP) {
                 if (!mask.IsSolidWorld(center + Vec2(x, y))) return false;
             }
         }
         return true;
     };
-    for (float x = BLOCK.x; x < Battlefield::SIZE.x - BLOCK.x; x += 0.5f) {
-        for (float y = 6.0f; y < Battlefield::SIZE.y - BLOCK.y; y += 0.5f) {
-            const Vec2 center(x, y);
-            if (!solidAround(center)) continue;
-            const float half = RADIUS + wall.value_or(0.0f) / 2;
-            DestructibleTerrain& terrain = battle().GetBattlefield().Terrain();
-            terrain.RemoveCircle(center - Vec2(half, 0.0f), RADIUS);
-            terrain.RemoveCircle(center + Vec2(half, 0.0f), RADIUS);
-            if (!wall) terrain.RemoveCircle(center, RADIUS);
-            return {center - Vec2(half, 0.3f), center + Vec2(half, -0.3f)};
+    for (float x = size.x; x < Battlefield::SIZE.x - size.x; x += 0.5f) {
+        for (float y = GeneratedWorld::WaterSurfaceHeight + size.y; y < Battlefield::SIZE.y - size.y; y += 0.5f) {
+            if (solidAround({x, y})) return {x, y};
         }
     }
-    ADD_FAILURE() << "The map has no deep ground";
-    return {};
+    ADD_FAILURE() << "The map has no block of solid ground " << size.x << " by " << size.y;
+    return Battlefield::CENTER;
+}
+
+Vec2 CloseRangeBattle::carveHall(Vec2 size) {
+    const Vec2 center = findSolidBlock(size + Vec2(2.0f));
+    const float radius = size.y / 2;
+    DestructibleTerrain& terrain = battle().GetBattlefield().Terrain();
+    for (float x = -size.x / 2 + radius; x <= size.x / 2 - radius; x += 0.5f) {
+        terrain.RemoveCircle(center + Vec2(x, 0.0f), radius);
+    }
+    return center;
+}
+
+std::pair<Vec2, Vec2> CloseRangeBattle::carvePockets(std::optional<float> wall) {
+    constexpr float RADIUS = 1.3f;
+    const Vec2 center = findSolidBlock({8.0f, 4.0f});
+    const float half = RADIUS + wall.value_or(0.0f) / 2;
+    DestructibleTerrain& terrain = battle().GetBattlefield().Terrain();
+    terrain.RemoveCircle(center - Vec2(half, 0.0f), RADIUS);
+    terrain.RemoveCircle(center + Vec2(half, 0.0f), RADIUS);
+    if (!wall) terrain.RemoveCircle(center, RADIUS);
+    return {center - Vec2(half, 0.3f), center + Vec2(half, -0.3f)};
 }
 
 void CloseRangeBattle::expectTurnPassesOnce(double patience) {

@@ -106,10 +106,10 @@ TEST_P(ContactStrike, FollowsItsRule) {
     EXPECT_FLOAT_EQ(owner().Health(), strike.OwnerAfter);
     EXPECT_EQ(battle().Rack().Status(), strike.Outcome);
     if (strike.Weapon == PrototypeWeapon::BounceCheck) {
-        EXPECT_GE(rival().Velocity().y, 14.0f);
+        EXPECT_GE(rival().Velocity().y, 14.0f - ONE_STEP_OF_GRAVITY);
     }
     if (strike.Weapon == PrototypeWeapon::OddSock) {
-        EXPECT_TRUE(IsNear(owner().Velocity(), Vec2(3.0f * static_cast<float>(facing), 7.0f), 0.05f));
+        EXPECT_TRUE(IsNear(owner().Velocity(), Vec2(3.0f * static_cast<float>(facing), 7.0f), ONE_STEP_OF_GRAVITY));
     }
     EXPECT_EQ(objectsNamed(WeaponName(strike.Weapon)), 1);
     expectTurnPassesOnce();
