@@ -4,6 +4,7 @@
 #include "engine/core/Errors.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
+#include "presentation/PresentationPreferences.h"
 #include "presentation/SceneNames.h"
 #include "supply/HealthDropController.h"
 #include "support/Driver.h"
@@ -50,7 +51,10 @@ TEST_F(Battle, ARocketCutsACraterAndPassesTheTurn) {
     ASSERT_TRUE(awaitInput());
     EXPECT_TRUE(mBanners.empty()) << "the first turn has no banner";
     fireAtOwnFeet();
+    ASSERT_TRUE(RunUntil([this] { return battle().Effects().CurrentExplosion(); }, 5.0));
+    const float blast = GetRuntime().GetClock().Time();
     ASSERT_TRUE(awaitInput());
+    EXPECT_GE(GetRuntime().GetClock().Time() - blast, 3.0f) << "the camera holds the impact for 3 s";
     EXPECT_EQ(battle().GetBattlefield().Terrain().Mask().Revision(), 1);
     EXPECT_LT(fighter(0).Health(), 100.0f);
     EXPECT_EQ(activeTeam(), 1);
@@ -95,6 +99,74 @@ TEST_F(Battle, ABlastPassesOverATargetThatIsGone) {
                              RocketProjectile::BLAST);
     EXPECT_EQ(fighter(0).Health(), 100.0f - RocketProjectile::BLAST.Damage);
     EXPECT_EQ(match.TestSlug()->Health(), 100.0f);
+}
+
+TEST_F(Battle, TheCameraShowsTheDeliveryTheShotTheImpactAndThenTheFighter) {
+    start();
+    const Camera& camera = battle().View().GetCamera();
+    EXPECT_FLOAT_EQ(camera.HalfHeight(), std::max(24.0f, 35.0f / camera.Aspect())) << "the intro shows the whole map";
+    ASSERT_TRUE(RunUntil([this] { return battle().GetMatch().IsSupplyPresenting(); }, 10.0));
+    RunFrames();
+    EXPECT_FLOAT_EQ(camera.HalfHeight(), std::max(6.0f, 3.5f / camera.Aspect()));
+    EXPECT_EQ(camera.Position(), battle().GetMatch().HealthDrops()->CameraTarget());
+
+    ASSERT_TRUE(awaitInput());
+    EXPECT_FLOAT_EQ(camera.HalfHeight(), BattleCamera::DEFAULT_CAMERA_SIZE);
+    battle().Aim().SetAimAngle(70.0f);
+    PressKey(Key::Space);
+    RunFrames(10);
+    EXPECT_EQ(camera.Position(), rocket()->GetObject().Position());
+    ASSERT_TRUE(RunUntil([this] { return !rocket(); }, 10.0));
+    RunSeconds(1.0);
+    EXPECT_TRUE(IsNear(camera.Position(), battle().View().LastImpactPosition(), 0.05f));
+    ASSERT_TRUE(awaitInput());
+    RunFrames();
+    // Clamped to the map, which it may overhang by one unit at the bottom.
+    const Vec2 active = battle().GetMatch().ActiveCombatant()->GetObject().Position();
+    const float halfWidth = camera.HalfHeight() * camera.Aspect();
+    EXPECT_FLOAT_EQ(camera.Position().x, std::clamp(active.x, halfWidth, 67.5f - halfWidth));
+    EXPECT_FLOAT_EQ(camera.Position().y, std::clamp(active.y, 13.0f, 26.0f));
+
+    BattleCamera& view = battle().View();
+    view.Zoom(0.1f);
+    EXPECT_EQ(camera.HalfHeight(), 6.0f);
+    view.Zoom(100.0f);
+    EXPECT_EQ(camera.HalfHeight(), 70.0f);
+    EXPECT_EQ(camera.Position(), Vec2(33.75f, 20.0f));
+    view.Fit();
+    RunFrames();
+    EXPECT_EQ(camera.HalfHeight(), 24.0f);
+    EXPECT_EQ(camera.Position(), Vec2(33.75f, 20.0f)) << "no longer following";
+}
+
+TEST_F(Battle, OneSeedMakesOneMapButNotOneMatch) {
+    start();
+    const auto state = [this] {
+        return std::tuple(std::string(battle().SkylineTheme()), battle().WeatherScrollSpeed(),
+                          fighter(0).GetObject().Position(), fighter(1).GetObject().Position(),
+                          battle().GetMatch().HealthDrops()->Seed());
+    };
+    battle().Generate(77);
+    const auto first = state();
+    battle().Generate(77);
+    const auto second = state();
+    EXPECT_EQ(std::get<0>(first), std::get<0>(second));
+    EXPECT_EQ(std::get<1>(first), std::get<1>(second));
+    EXPECT_EQ(std::get<2>(first), std::get<2>(second));
+    EXPECT_EQ(std::get<3>(first), std::get<3>(second));
+    EXPECT_NE(std::get<4>(first), std::get<4>(second)) << "the supplies differ";
+}
+
+TEST_F(Battle, ReducedMotionHoldsTheWeatherStill) {
+    start();
+    const Object& tile = *GetScene().FindObject("Weather tile 0");
+    auto& preferences = GetRuntime().Persistent<PresentationPreferences>();
+    for (const bool reduced : {true, false}) {
+        preferences.SetReducedMotion(reduced);
+        const float before = tile.Position().y;
+        RunSeconds(0.5);
+        EXPECT_EQ(tile.Position().y == before, reduced);
+    }
 }
 
 TEST_F(Battle, EndsInAWinOrADraw) {
