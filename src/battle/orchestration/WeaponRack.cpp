@@ -2,6 +2,7 @@
 
 #include "battle/match/BattleSignals.h"
 #include "battle/match/InputGates.h"
+#include "battle/orchestration/AssassinFamily.h"
 #include "battle/orchestration/ClosePropFamily.h"
 #include "battle/orchestration/ContactStrikeFamily.h"
 #include "battle/orchestration/GrappleFamily.h"
@@ -18,6 +19,7 @@
 namespace Brindax::Gameplay {
 
 WeaponRack::WeaponRack(const WeaponContext& context) : mContext(context) {
+    mFamilies.push_back(std::make_unique<AssassinFamily>(mContext));
     mFamilies.push_back(std::make_unique<LunchBoxFamily>(mContext));
     mFamilies.push_back(std::make_unique<PenguinFamily>(mContext));
     mFamilies.push_back(std::make_unique<WinchFamily>(mContext));

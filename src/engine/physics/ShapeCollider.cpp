@@ -1,6 +1,7 @@
 #include "engine/physics/ShapeCollider.h"
 
 #include "engine/Runtime.h"
+#include "engine/physics/Geometry.h"
 #include "engine/physics/Native.h"
 #include "engine/physics/Physics.h"
 
@@ -64,6 +65,14 @@ void ShapeCollider::CreateFixtures() {
 
 void ShapeCollider::DestroyFixtures() {
     for (b2Fixture* fixture : std::exchange(mFixtures, {})) Native().DestroyFixture(fixture);
+}
+
+Vec2 ShapeCollider::ClosestPoint(Vec2 point) const {
+    const PlacedShape shape = placed();
+    const Vec2 core = ClosestCorePoint(point, shape);
+    const float distance = Distance(point, core);
+    if (distance <= shape.Form.Radius) return point;
+    return core + (point - core) * (shape.Form.Radius / distance);
 }
 
 } // namespace Brindax::Engine

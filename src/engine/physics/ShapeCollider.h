@@ -17,6 +17,8 @@ public:
     Vec2 Offset() const { return mOffset; }
     /// In the world, at the simulated position.
     Rect Bounds() const { return placed().Bounds(); }
+    /// The point of the collider nearest to `point`, which is `point` itself when it lies inside.
+    Vec2 ClosestPoint(Vec2 point) const;
 
     /// `Physics::CastAll` of this shape from where it stands, past the colliders of its own body.
     std::span<CastHit> Cast(Vec2 direction, float distance, QueryFilter filter, std::span<CastHit> buffer) const;
