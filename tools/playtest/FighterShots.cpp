@@ -1,9 +1,12 @@
+#include "battle/RandomWorldPreview.h"
 #include "engine/core/Errors.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Object.h"
 #include "playtest/Command.h"
+#include "playtest/Shots.h"
 #include "presentation/PrototypeVisuals.h"
+#include "presentation/SceneNames.h"
 #include "support/FighterArena.h"
 
 #include <fmt/core.h>
@@ -192,6 +195,38 @@ int shootFighters(Command::Arguments arguments) {
 }
 
 const Command FIGHTERS("fighters", "DIR", shootFighters);
+
+/// Each kind in the battle, on its ground, at the closest zoom: standing, crawling and jumping.
+void shootFightersInBattle(Studio& studio) {
+    constexpr double PATIENCE = 40.0;
+    studio.GetPlatform().SetUtcTicks(1123);
+    studio.Start(BATTLE_SCENE);
+    RandomWorldPreview& battle = *studio.GetScene().Find<RandomWorldPreview>();
+    studio.RunUntil([&] { return battle.Gates().CanAcceptBattleInput(); }, PATIENCE);
+    const SlugController& fighter = *battle.GetMatch().ActiveCombatant();
+    const auto shoot = [&](CharacterType type, std::string_view moment) {
+        battle.View().Fit();
+        battle.View().GetCamera().SetPosition(fighter.GetObject().Position() + Vec2(0.0f, 0.5f));
+        battle.View().GetCamera().SetHalfHeight(3.0f);
+        studio.RunFrames();
+        studio.Shoot(fmt::format("battle-fighter-{}-{}", NameOf(type), moment));
+    };
+    for (const CharacterType type : ALL_TYPES) {
+        battle.GetMatch().ChangeCharacterType(type);
+        studio.RunSeconds(0.5);
+        shoot(type, "standing");
+        studio.HoldKey(type == CharacterType::Grub ? Key::A : Key::D);
+        studio.RunSeconds(0.6);
+        shoot(type, "crawling");
+        studio.PressKey(Key::J);
+        studio.RunSeconds(0.25);
+        shoot(type, "jumping");
+        studio.ReleaseKey(type == CharacterType::Grub ? Key::A : Key::D);
+        studio.RunUntil([&] { return fighter.IsSettled(); }, PATIENCE);
+    }
+}
+
+const ShotGroup FIGHTERS_IN_BATTLE("battle-fighters", shootFightersInBattle);
 
 } // namespace
 } // namespace Brindax::Gameplay
