@@ -68,6 +68,45 @@ TEST_F(SpriteLibrary, CutsEachSheetByItsRule) {
     EXPECT_EQ(regionOf(pineapple, 9), (Rect{272, 301, 270, 298}));
 }
 
+TEST_F(SpriteLibrary, CutsEachWholePictureToItsWidthAndGrip) {
+    using Getter = SpritePtr (PrototypeVisuals::*)();
+    struct Case {
+        Getter Get;
+        Vec2 Pivot;
+        float UnitsWide;
+    };
+    constexpr Vec2 GRIP{0.14f, 0.45f};
+    const Case cases[] = {
+        {&PrototypeVisuals::MissileSprite, {0.5f, 0.5f}, 0.9f},
+        {&PrototypeVisuals::FleaSiphonSprite, GRIP, 1.5f},
+        {&PrototypeVisuals::EgoPinSprite, GRIP, 1.5f},
+        {&PrototypeVisuals::SnapTaxSprite, GRIP, 1.5f},
+        {&PrototypeVisuals::ComebackCombSprite, GRIP, 1.5f},
+        {&PrototypeVisuals::PieDividerSprite, GRIP, 1.5f},
+        {&PrototypeVisuals::YardSardineSprite, GRIP, 1.5f},
+        {&PrototypeVisuals::OddSockSprite, GRIP, 1.5f},
+        {&PrototypeVisuals::CandyWhistleSprite, GRIP, 1.5f},
+        {&PrototypeVisuals::JetPackSprite, {0.5f, 0.5f}, 1.5f},
+        {&PrototypeVisuals::JellyJurySprite, GRIP, 1.5f},
+        {&PrototypeVisuals::BounceCheckSprite, GRIP, 1.5f},
+        {&PrototypeVisuals::SnackForkSprite, GRIP, 1.5f},
+        {&PrototypeVisuals::PanicAccordionSprite, {0.5f, 0.45f}, 1.5f},
+        {&PrototypeVisuals::GrapplingHookSprite, {0.9166667f, 0.8333333f}, 1.0f},
+        {&PrototypeVisuals::LintLassoSprite, {0.1f, 0.5f}, 1.0f},
+        {&PrototypeVisuals::DinnerDingerSprite, {0.5f, 0.12f}, 2.5f},
+        {&PrototypeVisuals::KickbackJackSprite, {0.18f, 0.22f}, 2.5f},
+    };
+    for (const Case& test : cases) {
+        const SpritePtr sprite = (visuals().*test.Get)();
+        ASSERT_NE(sprite, nullptr);
+        SCOPED_TRACE(sprite->Name);
+        EXPECT_EQ(sprite->Region, (Rect{0, 0, float(sprite->Source->Width()), float(sprite->Source->Height())}));
+        EXPECT_EQ(sprite->Pivot, test.Pivot);
+        EXPECT_NEAR(sprite->Size().x, test.UnitsWide, 1e-4f);
+        EXPECT_EQ((visuals().*test.Get)(), sprite);
+    }
+}
+
 TEST_F(SpriteLibrary, KeepsWhatItCutAndTriesAgainAfterAMissingPicture) {
     hide("Characters/grub-death");
     hide("Weapons/jet-pack");
