@@ -5,6 +5,7 @@
 #include "battle/orchestration/AssassinFamily.h"
 #include "battle/orchestration/ClosePropFamily.h"
 #include "battle/orchestration/ContactStrikeFamily.h"
+#include "battle/orchestration/FatChanceFamily.h"
 #include "battle/orchestration/GrappleFamily.h"
 #include "battle/orchestration/GrenadeFamily.h"
 #include "battle/orchestration/JetPackFamily.h"
@@ -19,6 +20,7 @@
 namespace Brindax::Gameplay {
 
 WeaponRack::WeaponRack(const WeaponContext& context) : mContext(context) {
+    mFamilies.push_back(std::make_unique<FatChanceFamily>(mContext));
     mFamilies.push_back(std::make_unique<AssassinFamily>(mContext));
     mFamilies.push_back(std::make_unique<LunchBoxFamily>(mContext));
     mFamilies.push_back(std::make_unique<PenguinFamily>(mContext));

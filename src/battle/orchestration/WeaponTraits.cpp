@@ -2,6 +2,8 @@
 
 #include "engine/Runtime.h"
 #include "presentation/PrototypeVisuals.h"
+#include "weapons/AssassinArtwork.h"
+#include "weapons/FatChanceArtwork.h"
 #include "weapons/PenguinArtwork.h"
 #include "weapons/SilentMineVisual.h"
 #include "weapons/UnhappyMealArtwork.h"
@@ -27,6 +29,16 @@ SpritePtr winchClaw(PrototypeVisuals& visuals) {
 
 SpritePtr penguinPose(PrototypeVisuals& visuals) {
     return firstOf(PenguinArtwork::Get(visuals).Poses());
+}
+
+SpritePtr assassinPose(PrototypeVisuals& visuals) {
+    const SpriteSheet& poses = AssassinArtwork::Get(visuals).Poses();
+    return poses.size() > std::size_t(Cuts::AssassinPose::Charging) ? poses[std::size_t(Cuts::AssassinPose::Charging)]
+                                                                    : nullptr;
+}
+
+SpritePtr fatChanceBomb(PrototypeVisuals& visuals) {
+    return FatChanceArtwork::Get(visuals).Bomb();
 }
 
 SpritePtr mealBox(PrototypeVisuals& visuals) {
@@ -60,10 +72,10 @@ constexpr std::array<WeaponTraits, 27> TABLE{{
     {UnhappyMeal, "Unhappy Meal", "Meal", SecondFire, "Open box", "Fire",
      "Unhappy Meal — aim and Fire to throw; Fire again in flight to release 4 fries and 4 nuggets", mealBox},
     {AlienAssassin, "Alien Assassin", "Assassin → ", NamesTarget, "Assassin: tap foe", "Strike",
-     "Alien Assassin — auto-locks an available enemy; tap near another enemy to switch, then Strike", nullptr},
+     "Alien Assassin — auto-locks an available enemy; tap near another enemy to switch, then Strike", assassinPose},
     {FatChance, "Fat Chance", "Fat Chance", NeedsTarget, "Tap map", "Drop",
      "Fat Chance — tap a drop location, then Drop; its tiny parachute detaches two seconds after leaving the plane",
-     nullptr},
+     fatChanceBomb},
     {KickbackJack, "Kickback Jack", "Kickback Jack", Plain, "", "Pop",
      "Kickback Jack — face a nearby foe and Pop for 18 damage. You spring backward even on a miss.",
      sprite<&PrototypeVisuals::KickbackJackSprite>},
