@@ -20,6 +20,11 @@ endif()
 if(THUDMARSH_SANITIZE)
     set(CMAKE_CXX_FLAGS_RELEASE "-O1 -g1")
     set(SANITIZERS -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+        # GCC 12 checks the dynamic type of a wrong address after a call through a pointer to a member function,
+        # and then reports a sound object as broken or crashes in the check itself.
+        list(APPEND SANITIZERS -fno-sanitize=vptr)
+    endif()
     # The instrumentation defeats GCC's analysis of initialised values; the release build still checks them.
     add_compile_options(${SANITIZERS} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS -Wno-maybe-uninitialized)
     add_link_options(${SANITIZERS})
