@@ -169,6 +169,31 @@ TEST_F(Battle, ReducedMotionHoldsTheWeatherStill) {
     }
 }
 
+TEST_F(Battle, EachOverdueSettlementIsReportedOnce) {
+    start();
+    const auto warnings = [this] {
+        std::vector<std::string> texts;
+        for (const auto& line : GetPlatform().LogLines()) {
+            if (line.Level == LogLevel::Warning) texts.push_back(line.Text);
+        }
+        return texts;
+    };
+    for (const int team : {0, 1}) {
+        ASSERT_TRUE(awaitInput());
+        fireAtOwnFeet();
+        ASSERT_TRUE(RunUntil([this] { return battle().GetMatch().TurnState() == ETurnState::Settling; }, 10.0));
+        // The other fighter is kept bobbing for 15 s, and cannot settle.
+        for (int frame = 0; frame < 15 * 60; ++frame) {
+            fighter(1 - team).GetBody().SetVelocity({0.0f, 1.0f});
+            RunFrames();
+        }
+        ASSERT_EQ(warnings().size(), static_cast<std::size_t>(team + 1));
+        EXPECT_EQ(battle().GetMatch().TurnState(), ETurnState::Settling);
+    }
+    EXPECT_THAT(warnings()[0], testing::StartsWith("BRDX-001 settlement needs attention: worldSeed=1123 family="));
+    EXPECT_THAT(warnings()[0], testing::HasSubstr(" supplyPresenting=False impactHold=0.000s "));
+}
+
 TEST_F(Battle, EndsInAWinOrADraw) {
     start();
     for (const int winner : {1, TurnController::NO_TEAM}) {
