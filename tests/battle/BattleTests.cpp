@@ -266,6 +266,26 @@ TEST_F(Battle, TimeRunsOnlyWhenNoPauseIsLeft) {
     EXPECT_EQ(clock.TimeScale(), 1.0f);
 }
 
+TEST_F(Battle, ADisabledBattleLetsTimeRunAndTheMissileEndItsShot) {
+    start();
+    ASSERT_TRUE(awaitInput());
+    PressKey(Key::Space);
+    PressKey(Key::Escape);
+    ASSERT_EQ(GetRuntime().GetClock().TimeScale(), 0.0f);
+
+    battle().SetEnabled(false);
+    EXPECT_EQ(GetRuntime().GetClock().TimeScale(), 1.0f);
+    EXPECT_FALSE(battle().IsPaused());
+    ASSERT_TRUE(RunUntil([this] { return !rocket(); }, 10.0));
+    EXPECT_EQ(battle().GetMatch().TurnState(), ETurnState::Settling);
+    RunSeconds(5.0);
+    EXPECT_EQ(activeTeam(), 0) << "the turns wait for the battle";
+
+    battle().SetEnabled(true);
+    ASSERT_TRUE(awaitInput());
+    EXPECT_EQ(activeTeam(), 1);
+}
+
 TEST_F(Battle, RestartAndNewMapLeaveNothingBehindInAnyPhase) {
     start();
     ASSERT_TRUE(awaitInput());
