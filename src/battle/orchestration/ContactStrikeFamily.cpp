@@ -141,7 +141,8 @@ bool ContactStrikeFamily::Start(const LaunchOrder& order) {
     const ContactStrike& strike = *strikeOf(order.Weapon);
     SlugController& owner = *mContext.CurrentMatch.ActiveCombatant();
     if (owner.Health() <= strike.Cost) return false;
-    SpritePtr sprite = (mContext.Visuals.*strike.Sprite)();
+    PrototypeVisuals& visuals = mContext.Visuals;
+    SpritePtr sprite = std::invoke(strike.Sprite, visuals);
     if (!sprite || !mContext.CurrentMatch.Turns()->BeginShot(false)) return false;
     mContext.Signals.CancelTouchInput.Raise();
     mContext.Signals.AimInvalidated.Raise();
