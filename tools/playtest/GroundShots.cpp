@@ -53,6 +53,13 @@ Vec2 cutCraters(DestructibleTerrain& terrain, const GeneratedWorld& world) {
     return cutObject;
 }
 
+/// Looks at `target` from as near as it can while the view stays over the map.
+void frame(Camera& camera, Vec2 target, float halfHeight) {
+    const float halfWidth = std::min(halfHeight * camera.Aspect(), GeneratedWorld::SIZE.x * 0.5f);
+    camera.SetHalfHeight(halfHeight);
+    camera.SetPosition({std::clamp(target.x, halfWidth, GeneratedWorld::SIZE.x - halfWidth), target.y});
+}
+
 void shootGround(Studio& studio) {
     const RandomWorldLibrary library = LoadWorldLibrary(studio.GetRuntime().GetResources());
     const ShaderPtr shader = studio.GetRuntime().GetResources().LoadShader("MaskedArtwork");
@@ -73,17 +80,17 @@ void shootGround(Studio& studio) {
         studio.RunFrames();
         studio.Shoot(name + "-cratered");
         // A little below the cut, where the object stands in the ground.
-        camera.SetPosition(cutObject - Vec2(0.0f, 3.0f));
-        camera.SetHalfHeight(DEFAULT_HALF_HEIGHT);
+        const Vec2 target = cutObject - Vec2(0.0f, 3.0f);
+        frame(camera, target, DEFAULT_HALF_HEIGHT);
         studio.RunFrames();
         studio.Shoot(name + "-default-zoom");
-        camera.SetHalfHeight(CLOSEST_HALF_HEIGHT);
+        frame(camera, target, CLOSEST_HALF_HEIGHT);
         studio.RunFrames();
         studio.Shoot(name + "-closest");
 
         if (family == 0) {
             terrain.SetDebugVisible(true);
-            camera.SetHalfHeight(DEBUG_HALF_HEIGHT);
+            frame(camera, target, DEBUG_HALF_HEIGHT);
             studio.RunFrames();
             studio.Shoot("ground-debug-overlay");
         }
