@@ -1,5 +1,6 @@
 #include "battle/RandomWorldPreview.h"
 #include "battle/hud/MissileTrajectoryPreview.h"
+#include "engine/render/SpriteRenderer.h"
 #include "playtest/Shots.h"
 #include "presentation/SceneNames.h"
 #include "supply/HealthDropController.h"
@@ -73,6 +74,13 @@ void shootViews(Studio& studio) {
     look(studio, battle, {140.0f, 30.0f}, 24.0f, "battle-view-right");
     look(studio, battle, {-150.0f, 20.0f}, 70.0f, "battle-view-far-left-zoomed-out");
     look(studio, battle, {20.0f, 3.0f}, 6.0f, "battle-view-closest");
+
+    // The panorama under hue shifts that no seed may happen to give the shots above.
+    Material& skyline = *studio.GetScene().FindObject("Battle skyline")->Find<SpriteRenderer>()->GetMaterial();
+    for (const float hue : {0.25f, 0.5f, 0.75f}) {
+        skyline.SetFloat("_HueShift", hue);
+        look(studio, battle, {-40.0f, 16.0f}, 18.0f, fmt::format("battle-view-hue-{:.2f}", hue));
+    }
 }
 
 /// Every panorama and every weather overlay, in the whole-map view of the maps that first show them.
