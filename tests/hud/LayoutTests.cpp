@@ -117,9 +117,10 @@ TEST_F(Layout, TheLongestTextsFitToo) {
         Find<Button>("touch-fire").SetText("Pay 8 HP");
         Find<Label>("combatant-health-0").SetText("Maggot\n100 HP");
         Find<Label>("combatant-health-1").SetText("Maggot\n100 HP");
-        Find<Label>("turn-banner").SetText("P2 Maggot is on its last legs!\nOne more bad idea could end it.");
-        Find("turn-banner").SetVisible(true);
+        battle().Signals().ShowBattleBanner.Raise("P2 Maggot is on its last legs!\nOne more bad idea could end it.",
+                                                  false);
         RunFrames(2);
+        ASSERT_TRUE(Shows("turn-banner"));
         expectSound(Document().Root(), where(screen));
     }
 }

@@ -1,4 +1,5 @@
 #include "engine/ui/Picture.h"
+#include "fighters/LocalBattleRoster.h"
 #include "hud/HudTest.h"
 
 #include <fmt/format.h>
@@ -47,6 +48,15 @@ TEST_F(Readouts, TellWhoseTurnItIsAndHowHealthyBothAre) {
     ASSERT_TRUE(awaitTurnOf(1));
     EXPECT_THAT(TextOf("combat-status"), testing::StartsWith("Grub • "));
     EXPECT_TRUE(Find("combatant-health-card-1").HasClass("hud-active-combatant"));
+}
+
+TEST_F(Readouts, TellTwoFightersOfOneKindApartByPlayer) {
+    GetRuntime().Persistent<LocalBattleRoster>().Choose(1, CharacterType::Slug);
+    startBattle();
+    EXPECT_EQ(TextOf("combat-status"), "P1 Slug • 100 HP");
+    EXPECT_EQ(TextOf("combatant-health-0"), "P1\n100 HP");
+    EXPECT_EQ(TextOf("combatant-health-1"), "P2\n100 HP");
+    EXPECT_EQ(TextOf("character-choice"), "Type: Slug");
 }
 
 TEST_F(Readouts, MarkTheLastLegsOnceEachTimeAFighterFallsToThem) {

@@ -65,7 +65,9 @@ void BattleHud::BeginFrame() {
     InterfaceViewport::FitToScreen(document);
     const Vec2 size = document.Size();
     mRoot.SetClass("hud-wide", size.x > size.y);
-    mBanner.Update(document.GetRuntime().GetClock().UnscaledDeltaTime(), mContext.Time.IsPaused());
+    constexpr float BANNER_GAP = 10.0f;
+    mBanner.Update(document.GetRuntime().GetClock().UnscaledDeltaTime(), mContext.Time.IsPaused(),
+                   mHeader.Bottom() + BANNER_GAP);
     if (mMenus.IsOpen() && mContext.Gates.CanChooseWeapon() != mMenus.ShowsChoicesAvailable()) {
         mMenus.RefreshWeaponChoices();
     }

@@ -23,4 +23,8 @@ HudHeader::HudHeader(const HudContext& context, HudPanels& panels, Element& root
     AddHudIconButton(*mRow, "touch-pause", "Pause", "pause", [context] { context.Host.SetPaused(true); });
 }
 
+float HudHeader::Bottom() const {
+    return mHeader->Bounds().Max().y;
+}
+
 } // namespace Brindax::Gameplay

@@ -44,7 +44,8 @@ void TurnBanner::SetReadyCue(bool ready) {
     mFire.SetClass("hud-turn-ready", ready);
 }
 
-void TurnBanner::Update(float unscaledDeltaTime, bool paused) {
+void TurnBanner::Update(float unscaledDeltaTime, bool paused, float top) {
+    mBanner->SetStyle(&Style::Top, Dimension(top));
     if (!IsShown() || paused) return;
     mRemaining -= unscaledDeltaTime;
     if (mRemaining <= 0.0f) Hide();

@@ -30,8 +30,9 @@ public:
     void Show(std::string_view message, bool ready);
     void Hide();
     void SetReadyCue(bool ready);
-    /// Each frame. The banner's time stands still while the battle is paused.
-    void Update(float unscaledDeltaTime, bool paused);
+    /// Each frame, with the panel height that the banner must stay below. Its time stands still while the battle is
+    /// paused.
+    void Update(float unscaledDeltaTime, bool paused, float top);
     /// After the camera has moved: over the burning fuse, at this screen point, or hidden.
     void ShowCountdown(const std::optional<FuseCountdown>& fuse, Vec2 panelPoint);
 
