@@ -132,6 +132,24 @@ TEST_F(Readouts, TheResultCardNamesTheWinnerOrTheDrawAndRematchesAtOnce) {
     }
 }
 
+TEST_F(Readouts, TheLunchBoxAsksForASecondFireWhileItFlies) {
+    startBattle();
+    Tap("change-weapon");
+    Tap("weapon-unhappy-meal");
+    EXPECT_EQ(TextOf("selected-weapon"), "Meal");
+    battle().Aim().SetAimAngle(80.0f);
+    Tap("touch-fire");
+    RunFrames();
+    EXPECT_EQ(TextOf("selected-weapon"), "Open box");
+    EXPECT_EQ(TextOf("combat-status"), "Box airborne • Fire to open");
+    ASSERT_TRUE(Find("touch-fire").IsEnabled()) << "the box opens by a second Fire";
+    EXPECT_FALSE(Find("touch-aim").IsEnabled());
+    Tap("touch-fire");
+    RunFrames();
+    EXPECT_THAT(TextOf("combat-status"), testing::StartsWith("Meal pieces falling • "));
+    EXPECT_EQ(TextOf("selected-weapon"), "Meal");
+}
+
 TEST_F(Readouts, AToadCarriesItsFuseOverItsHead) {
     startBattle();
     EXPECT_FALSE(Shows("toad-countdown"));
