@@ -40,6 +40,7 @@ protected:
     void expectSound(Element& scope, const std::string& what) {
         EXPECT_THAT(AuditLayout(scope), testing::IsEmpty()) << what;
         EXPECT_THAT(AuditContrast(scope), testing::IsEmpty()) << what;
+        EXPECT_THAT(AuditGlyphs(scope), testing::IsEmpty()) << what;
     }
 };
 
