@@ -97,6 +97,18 @@ TEST_F(Layout, EveryPanelAndOverlayFitsEveryScreen) {
     }
 }
 
+TEST_F(Layout, AStillBattleRestylesAndArrangesNothing) {
+    startBattle();
+    RunSeconds(3.0);
+    const UiDocument::Effort before = Document().GetEffort();
+    RunSeconds(1.0);
+    EXPECT_EQ(Document().GetEffort(), before) << "a text or a style was written although nothing changed";
+    HoldKey(Key::Left);
+    RunFrames(2);
+    ReleaseKey(Key::Left);
+    EXPECT_NE(Document().GetEffort(), before) << "the aim readout follows the keys";
+}
+
 TEST_F(Layout, EveryControlShowsItsStates) {
     startBattle();
     EXPECT_THAT(AuditStates(*this, Document().Root()), testing::IsEmpty());
