@@ -4,7 +4,7 @@
 #include "playtest/Shots.h"
 #include "presentation/SceneNames.h"
 #include "terrain/DestructibleTerrain.h"
-#include "weapons/GrapplingHook.h"
+#include "weapons/SilentButtDeadlyMine.h"
 
 #include <fmt/core.h>
 
@@ -100,11 +100,17 @@ public:
         rival.GetBody().SetVelocity(Vec2(0.0f));
         rival.InvalidateGrounding();
         rival.PlayLaunch(static_cast<float>(facing));
-        mStudio.RunSeconds(0.3);
+        // Into the pinch, with the hand closed on the nose.
+        mStudio.RunUntil([this] { return planted().IsPinching(); }, 2.0);
+        mStudio.RunSeconds(0.2);
         mStudio.Shoot(fmt::format("close-silent-butt-deadly-pinch-{}", facing > 0 ? "right" : "left"));
     }
 
 private:
+    SilentButtDeadlyMine& planted() {
+        return *mStudio.GetScene().FindObject("Silent Butt Deadly")->Find<SilentButtDeadlyMine>();
+    }
+
     Studio& mStudio;
 };
 
