@@ -18,24 +18,6 @@
 namespace Brindax::Gameplay {
 namespace {
 
-struct CloseProp {
-    PrototypeWeapon Weapon;
-    /// How long the prop stays up.
-    float Duration;
-    std::string_view Status;
-};
-
-constexpr std::array<CloseProp, 4> PROPS{{
-    {PrototypeWeapon::DinnerDinger, 0.65f, "Dinner bell ringing"},
-    {PrototypeWeapon::KickbackJack, 0.55f, "Kickback Jack recoil"},
-    {PrototypeWeapon::LintLasso, 0.45f, "Reeling in lint"},
-    {PrototypeWeapon::PimpHand, PimpHandAttack::DURATION, "Pimp Hand slap"},
-}};
-
-const CloseProp& propOf(PrototypeWeapon weapon) {
-    return *std::ranges::find(PROPS, weapon, &CloseProp::Weapon);
-}
-
 constexpr float CHIME_VOLUME = 0.55f;
 constexpr float BELL_DAMAGE = 11.0f;
 /// The push of the bell, away from the ringer and up, in units per second.
@@ -64,17 +46,31 @@ Vec2 facingRight(Vec2 value, int facing) {
 
 } // namespace
 
+struct ClosePropFamily::Prop {
+    PrototypeWeapon Weapon;
+    bool (ClosePropFamily::*Start)();
+    /// How long the prop stays up.
+    float Duration;
+    std::string_view Status;
+};
+
+const ClosePropFamily::Prop* ClosePropFamily::propOf(PrototypeWeapon weapon) {
+    static constexpr std::array<Prop, 4> PROPS{{
+        {PrototypeWeapon::DinnerDinger, &ClosePropFamily::ringDinnerDinger, 0.65f, "Dinner bell ringing"},
+        {PrototypeWeapon::KickbackJack, &ClosePropFamily::popKickbackJack, 0.55f, "Kickback Jack recoil"},
+        {PrototypeWeapon::LintLasso, &ClosePropFamily::yankLintLasso, 0.45f, "Reeling in lint"},
+        {PrototypeWeapon::PimpHand, &ClosePropFamily::slap, PimpHandAttack::DURATION, "Pimp Hand slap"},
+    }};
+    const auto found = std::ranges::find(PROPS, weapon, &Prop::Weapon);
+    return found == PROPS.end() ? nullptr : &*found;
+}
+
 bool ClosePropFamily::Handles(PrototypeWeapon weapon) const {
-    return std::ranges::find(PROPS, weapon, &CloseProp::Weapon) != PROPS.end();
+    return propOf(weapon) != nullptr;
 }
 
 bool ClosePropFamily::Start(const LaunchOrder& order) {
-    switch (order.Weapon) {
-    case PrototypeWeapon::DinnerDinger: return ringDinnerDinger();
-    case PrototypeWeapon::KickbackJack: return popKickbackJack();
-    case PrototypeWeapon::LintLasso: return yankLintLasso();
-    default: return slap();
-    }
+    return (this->*propOf(order.Weapon)->Start)();
 }
 
 bool ClosePropFamily::beginShot(const SpritePtr& picture) {
@@ -89,7 +85,7 @@ TimedProp& ClosePropFamily::play(PrototypeWeapon weapon, SpritePtr sprite, Vec2 
                                         std::move(sprite), position);
     mProp = &prop;
     mPlaying = weapon;
-    prop.Play(propOf(weapon).Duration, std::move(pose), [this] {
+    prop.Play(propOf(weapon)->Duration, std::move(pose), [this] {
         mProp = nullptr;
         mContext.Shots.FinishShot();
     });
@@ -108,7 +104,7 @@ bool ClosePropFamily::ringDinnerDinger() {
 
     play(PrototypeWeapon::DinnerDinger, std::move(bell), owner->MeleeAnchor(),
          [owner](Object& picture, float elapsed) {
-             const float progress = elapsed / propOf(PrototypeWeapon::DinnerDinger).Duration;
+             const float progress = elapsed / propOf(PrototypeWeapon::DinnerDinger)->Duration;
              if (owner) picture.SetPosition(owner->MeleeAnchor());
              picture.SetLocalRotation((1.0f - progress) * BELL_SWING * std::sin(BELL_SWINGS * 2.0f * PI * progress));
              return true;
@@ -143,7 +139,7 @@ bool ClosePropFamily::popKickbackJack() {
     }
     TimedProp& prop =
         play(PrototypeWeapon::KickbackJack, std::move(jack), owner.MeleeAnchor(), [](Object& picture, float elapsed) {
-            const float folded = SmoothStep(elapsed / propOf(PrototypeWeapon::KickbackJack).Duration);
+            const float folded = SmoothStep(elapsed / propOf(PrototypeWeapon::KickbackJack)->Duration);
             const float width = Lerp(1.0f, JACK_FOLDED, folded);
             picture.SetLocalScale({width, Lerp(JACK_LEAST_HEIGHT, 1.0f, width)});
             return true;
@@ -178,7 +174,7 @@ bool ClosePropFamily::yankLintLasso() {
             if (!user) return false;
             const Vec2 from = user->MeleeAnchor();
             const Vec2 offset = tip - from;
-            const float reeled = SmoothStep(elapsed / propOf(PrototypeWeapon::LintLasso).Duration);
+            const float reeled = SmoothStep(elapsed / propOf(PrototypeWeapon::LintLasso)->Duration);
             picture.SetPosition(from);
             picture.SetLocalRotation(DegreesOf(offset));
             picture.SetLocalScale(
@@ -223,8 +219,8 @@ bool ClosePropFamily::Interrupt() {
 }
 
 std::optional<std::string> ClosePropFamily::Status() const {
-    if (mSlap) return std::string(propOf(PrototypeWeapon::PimpHand).Status);
-    if (mProp) return std::string(propOf(mPlaying).Status);
+    if (mSlap) return std::string(propOf(PrototypeWeapon::PimpHand)->Status);
+    if (mProp) return std::string(propOf(mPlaying)->Status);
     return std::nullopt;
 }
 

@@ -26,6 +26,11 @@ public:
     std::optional<std::string> Status() const override;
 
 private:
+    /// What sets one of the four apart, in a table.
+    struct Prop;
+    /// None for a weapon of another family.
+    static const Prop* propOf(PrototypeWeapon weapon);
+
     bool ringDinnerDinger();
     void ringAt(const SlugController& owner, SlugController& target);
     bool popKickbackJack();
