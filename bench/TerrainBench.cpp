@@ -14,8 +14,8 @@
 namespace Brindax::Gameplay {
 namespace {
 
-/// The slowest seeds of a sweep over 20,000 maps.
-constexpr int SLOW_SEEDS[] = {-2147054152, 2071247978, -1736455278};
+/// The slowest seeds of two sweeps over 20,000 maps.
+constexpr int SLOW_SEEDS[] = {-2147054152, 2071247978, -1736455278, 1106383575, 1541678510};
 constexpr int OLD_CRATERS = 40;
 /// The map is restored and cratered anew after this many removals, before the big craters wear it away.
 constexpr int REMOVALS_PER_MAP = 8;
