@@ -54,7 +54,7 @@ public:
     TurnDriver& Turns() { return mTurns; }
     BattleCamera& View() { return mView; }
     const ShotEffects& Effects() const { return mEffects; }
-    const MissileTrajectoryPreview& Trajectory() const { return mTrajectory; }
+    MissileTrajectoryPreview& Trajectory() { return mTrajectory; }
     const BattleHud& Hud() const { return mHud; }
 
 private:
