@@ -63,6 +63,11 @@ void Runtime::Draw() {
 void Runtime::Run() {
     while (!mbQuitRequested) {
         Update();
+        // In the background there is nobody to draw for, and a phone may have taken the surface away.
+        if (mbSystemPaused) {
+            mPlatform.WaitForNextFrame();
+            continue;
+        }
         Draw();
         mPlatform.Present();
     }
@@ -75,6 +80,7 @@ void Runtime::dispatch(const InputEvent& event) {
         if (!focus->HasFocus) mKeyboard.ReleaseAll();
         mScene->ReportFocus(focus->HasFocus);
     } else if (const auto* pause = std::get_if<SystemPauseChange>(&event)) {
+        mbSystemPaused = pause->IsPaused;
         mScene->ReportSystemPause(pause->IsPaused);
     } else if (std::holds_alternative<QuitRequest>(event)) {
         mbQuitRequested = true;

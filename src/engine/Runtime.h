@@ -66,7 +66,7 @@ public:
     void Update();
     /// Draws the state that the last `Update` left.
     void Draw();
-    /// Updates, draws and presents frames until the platform asks to quit.
+    /// Updates, draws and presents frames until the platform asks to quit. In the background it only updates.
     void Run();
 
 private:
@@ -92,6 +92,7 @@ private:
     std::optional<std::string> mNextScene;
     bool mbSceneStarting = false;
     bool mbQuitRequested = false;
+    bool mbSystemPaused = false;
 };
 
 } // namespace Brindax::Engine

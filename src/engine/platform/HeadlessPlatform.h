@@ -51,6 +51,7 @@ public:
     SoundOutput& GetSoundOutput() override { return *mSoundOutput; }
     void BeginDrawing() override;
     void Present() override {}
+    void WaitForNextFrame() override {}
 
 private:
     void Write(LogLevel level, std::string_view line) override { mLogLines.push_back({level, std::string(line)}); }

@@ -49,6 +49,8 @@ public:
     virtual void BeginDrawing() = 0;
     /// Shows what has been drawn, and waits until the next frame is due.
     virtual void Present() = 0;
+    /// Waits until the next frame is due, in place of drawing one while the application is in the background.
+    virtual void WaitForNextFrame() = 0;
 };
 
 } // namespace Brindax::Engine

@@ -81,6 +81,10 @@ void SdlPlatform::Vibrate() {
 
 void SdlPlatform::Present() {
     SDL_GL_SwapWindow(mWindow.Handle());
+    WaitForNextFrame();
+}
+
+void SdlPlatform::WaitForNextFrame() {
     // The cap, for where the swap does not wait. It is a little short, so that it never fights a working vsync.
     constexpr double SHARE_OF_REFRESH = 0.95;
     std::this_thread::sleep_until(mFrameStart +

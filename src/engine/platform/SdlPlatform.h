@@ -40,6 +40,7 @@ public:
     SoundOutput& GetSoundOutput() override { return *mSoundOutput; }
     void BeginDrawing() override { mWindow.MakeCurrent(); }
     void Present() override;
+    void WaitForNextFrame() override;
 
 private:
     void Write(LogLevel level, std::string_view line) override;
