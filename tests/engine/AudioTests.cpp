@@ -80,8 +80,8 @@ TEST(SoundOutput, WithOrWithoutADeviceTakesEveryCall) {
         const auto output = SoundOutput::Open();
         unsetenv("SDL_AUDIODRIVER");
         ASSERT_TRUE(output);
-        std::vector<int> voices;
-        for (int i = 0; i < 20; ++i) voices.push_back(output->Play(clip, 0.5f));
+        std::vector<int> voices(20);
+        for (int& voice : voices) voice = output->Play(clip, 0.5f);
         for (const int voice : voices) output->SetPaused(voice, true);
         for (const int voice : voices) output->SetPaused(voice, false);
         for (const int voice : voices) output->Stop(voice);

@@ -25,7 +25,8 @@ inline b2PolygonShape NativeBox(Vec2 center, Vec2 halfSize) {
 }
 
 inline Collider& ColliderOf(b2Fixture& fixture) {
-    return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer);
+    // Box2D keeps what a fixture belongs to as an integer.
+    return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer); // NOLINT(performance-no-int-to-ptr)
 }
 
 } // namespace Brindax::Engine

@@ -36,7 +36,8 @@ private:
         int Shift;
         int Outline;
 
-        auto operator<=>(const Key&) const = default;
+        // The comparison that the compiler writes compares with a literal zero, which looks like a null pointer.
+        auto operator<=>(const Key&) const = default; // NOLINT(modernize-use-nullptr)
     };
     struct Glyph {
         /// Around the pen.

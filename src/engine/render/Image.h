@@ -20,11 +20,16 @@ struct Image {
     /// The size alone, without decoding. None unless the file begins and ends as a PNG file does.
     static std::optional<Vec2i> SizeOfPng(const std::string& file);
 
-    Color32& At(int x, int y) { return Pixels[static_cast<std::size_t>(x + y * Size.x)]; }
-    const Color32& At(int x, int y) const { return Pixels[static_cast<std::size_t>(x + y * Size.x)]; }
+    Color32& At(int x, int y) { return Pixels[indexOf(x, y)]; }
+    const Color32& At(int x, int y) const { return Pixels[indexOf(x, y)]; }
 
     /// Throws `InvalidOperationError` when the file cannot be written.
     void SavePng(const std::string& file) const;
+
+private:
+    std::size_t indexOf(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(Size.x) + static_cast<std::size_t>(x);
+    }
 };
 
 } // namespace Brindax::Engine

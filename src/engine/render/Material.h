@@ -22,7 +22,8 @@ struct Sampling {
     TextureWrap WrapX = TextureWrap::Clamp;
     TextureWrap WrapY = TextureWrap::Clamp;
 
-    auto operator<=>(const Sampling&) const = default;
+    // The comparison that the compiler writes compares with a literal zero, which looks like a null pointer.
+    auto operator<=>(const Sampling&) const = default; // NOLINT(modernize-use-nullptr)
 };
 
 /// A shader with values for its properties. A property that the shader lacks is kept, and has no effect.

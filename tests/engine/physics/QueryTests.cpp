@@ -30,7 +30,9 @@ TEST_F(QueryTest, CastsAgreeWithWalkingInTinySteps) {
     std::vector<PlacedShape> shapes;
     std::vector<Corners> rectangles;
     for (int i = 0; i < 16; ++i) {
-        const Vec2 center{i % 4 * 2.5f - 4 + random(-0.4f, 0.4f), i / 4 * 2.5f - 4 + random(-0.4f, 0.4f)};
+        const int row = i / 4;
+        const int column = i % 4;
+        const Vec2 center{float(column) * 2.5f - 4 + random(-0.4f, 0.4f), float(row) * 2.5f - 4 + random(-0.4f, 0.4f)};
         const PlacedShape& shape = shapes.emplace_back(PlacedShape{randomShape(i < 6 ? 0 : i % 3), center});
         if (i < 6) rectangles.push_back({shape.Bounds().Min(), shape.Bounds().Max()});
         if (i >= 6) CreateObject("Shape", center).Add<ShapeCollider>(shape.Form);

@@ -39,7 +39,8 @@ Device::Device(Log& log) : mLog(log) {
         const Attribute& attribute = ATTRIBUTES[location];
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location, attribute.Count, attribute.Type, attribute.Type != GL_FLOAT, sizeof(Vertex),
-                              reinterpret_cast<const void*>(attribute.Offset));
+                              // The device takes an offset into the buffer in the form of a pointer.
+                              reinterpret_cast<const void*>(attribute.Offset)); // NOLINT(performance-no-int-to-ptr)
     }
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);

@@ -3,6 +3,8 @@
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 
+#include <cmath>
+
 namespace Brindax::Engine {
 
 /// A colour as the device blends it: every channel times the alpha. The default is transparent.
@@ -15,7 +17,7 @@ struct Premultiplied {
     static Premultiplied From(Color color) {
         const float alpha = Clamp01(color.A);
         const auto channel = [alpha](float value) {
-            return static_cast<std::uint8_t>(Clamp01(value) * alpha * 255.0f + 0.5f);
+            return static_cast<std::uint8_t>(std::lround(Clamp01(value) * alpha * 255.0f));
         };
         return {channel(color.R), channel(color.G), channel(color.B), channel(1.0f)};
     }
