@@ -1,4 +1,5 @@
 #include "engine/core/Errors.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
 #include "hud/HudTest.h"
 #include "presentation/PresentationPreferences.h"
@@ -58,6 +59,24 @@ TEST_F(Menus, TheWeaponPickerShowsTheEquippedWeaponAndOnlyTheBonusOneDuringABonu
     EXPECT_FALSE(Shows("match-menu-popout"));
     EXPECT_EQ(TextOf("touch-fire"), "Release");
     EXPECT_FALSE(Shows("touch-aim") || Shows("touch-power")) << "the toad takes neither aim nor power";
+}
+
+TEST_F(Menus, ThePickerOpensWithTheEquippedWeaponInViewEvenTheLastOne) {
+    startBattle();
+    Tap("change-weapon");
+    Tap("weapon-fat-chance");
+    EXPECT_EQ(TextOf("selected-weapon"), "Tap map");
+    EXPECT_EQ(TextOf("touch-fire"), "Drop");
+    EXPECT_FALSE(Shows("touch-aim") || Shows("touch-power"));
+
+    Tap("change-weapon");
+    RunFrames(3);
+    const Rect window = Find<ScrollView>("weapon-grid-scroll").InnerBounds();
+    EXPECT_TRUE(window.Contains(Find("weapon-fat-chance").Bounds().Center()));
+    PressKey(Key::Escape);
+
+    Tap(openField());
+    EXPECT_EQ(TextOf("selected-weapon"), "Fat Chance") << "a tap on the field chose the drop point";
 }
 
 TEST_F(Menus, TheWeaponButtonDoesNothingOutOfTurnButTheOtherMenusOpen) {
