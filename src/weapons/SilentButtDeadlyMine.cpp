@@ -44,15 +44,20 @@ std::optional<Vec2i> SilentButtDeadlyMine::TryFindSupport(const TerrainMask& mas
     return support;
 }
 
+AudioSource& SilentButtDeadlyMine::CreatePinchVoice(Object& parent) {
+    return parent.CreateChild("Silent Butt Deadly pinch")
+        .Add<AudioSource>(parent.GetRuntime().GetResources().LoadSound("Weapons/silent-mine-pinch-fart"));
+}
+
 void SilentButtDeadlyMine::Plant(const DestructibleTerrain& terrain, Vec2i support, SlugController& planter,
-                                 const PrototypeVisuals& visuals) {
+                                 const PrototypeVisuals& visuals, AudioSource& voice) {
     mTerrain = &terrain;
     mSupport = support;
     mPlanter = &planter;
     GetObject().SetPosition(topOf(terrain.Mask(), support));
     mVisual = &GetObject().Add<SilentMineVisual>();
     mVisual->Initialize(visuals);
-    mPinchFart = &GetObject().Add<AudioSource>(GetRuntime().GetResources().LoadSound("Weapons/silent-mine-pinch-fart"));
+    mPinchFart = &voice;
 }
 
 SilentButtDeadlyMine::TickResult SilentButtDeadlyMine::Tick(float seconds, const FighterList& fighters) {
@@ -106,12 +111,8 @@ SilentButtDeadlyMine::TickResult SilentButtDeadlyMine::pinch() {
             mbReleased = true;
         }
     }
-    if (mVisual->SetPinchPose(mFace, mFacing, progress)) mPinchFart->Play();
+    if (mVisual->SetPinchPose(mFace, mFacing, progress) && mPinchFart) mPinchFart->PlayOneShot(mPinchFart->Clip());
     return {progress < 1.0f, flung};
-}
-
-void SilentButtDeadlyMine::SetAudioPaused(bool paused) {
-    if (mPinchFart) mPinchFart->SetPaused(paused);
 }
 
 } // namespace Brindax::Gameplay

@@ -42,12 +42,15 @@ public:
     /// planter is airborne or nothing solid lies within `FOOT_REACH` of its body.
     static std::optional<Vec2i> TryFindSupport(const TerrainMask& mask, const SlugController& planter);
 
-    /// Places the mine on top of `support`, armed. The planter is spared until it has stepped off.
+    /// The sound of the pinch, on a source that outlives the mines, since it lasts longer than they do.
+    static AudioSource& CreatePinchVoice(Object& parent);
+
+    /// Places the mine on top of `support`, armed. The planter is spared until it has stepped off. The pinch sounds
+    /// from `voice`, a `CreatePinchVoice`.
     void Plant(const DestructibleTerrain& terrain, Vec2i support, SlugController& planter,
-               const PrototypeVisuals& visuals);
+               const PrototypeVisuals& visuals, AudioSource& voice);
     /// One fixed step. A blast that takes the support away disarms the mine.
     TickResult Tick(float seconds, const FighterList& fighters);
-    void SetAudioPaused(bool paused);
 
     bool IsPinching() const { return mbPinching; }
 
@@ -61,7 +64,7 @@ private:
     Ref<SlugController> mPlanter;
     Ref<SlugController> mVictim;
     SilentMineVisual* mVisual = nullptr;
-    AudioSource* mPinchFart = nullptr;
+    Ref<AudioSource> mPinchFart;
     Vec2 mFace{0.0f};
     int mFacing = 1;
     float mElapsed = 0.0f;

@@ -46,6 +46,11 @@ Vec2 facingRight(Vec2 value, int facing) {
 
 } // namespace
 
+ClosePropFamily::ClosePropFamily(const WeaponContext& context)
+    : WeaponFamily(context),
+      mChime(context.Root.CreateChild("Dinner Dinger chime")
+                 .Add<AudioSource>(context.Root.GetRuntime().GetResources().LoadSound("Weapons/dinner-chime"))) {}
+
 struct ClosePropFamily::Prop {
     PrototypeWeapon Weapon;
     bool (ClosePropFamily::*Start)();
@@ -102,16 +107,13 @@ bool ClosePropFamily::ringDinnerDinger() {
         if (target) ringAt(*owner, *target);
     }
 
-    play(PrototypeWeapon::DinnerDinger, std::move(bell), owner->MeleeAnchor(),
-         [owner](Object& picture, float elapsed) {
-             const float progress = elapsed / propOf(PrototypeWeapon::DinnerDinger)->Duration;
-             if (owner) picture.SetPosition(owner->MeleeAnchor());
-             picture.SetLocalRotation((1.0f - progress) * BELL_SWING * std::sin(BELL_SWINGS * 2.0f * PI * progress));
-             return true;
-         })
-        .GetObject()
-        .Add<AudioSource>()
-        .PlayOneShot(mContext.Root.GetRuntime().GetResources().LoadSound("Weapons/dinner-chime"), CHIME_VOLUME);
+    play(PrototypeWeapon::DinnerDinger, std::move(bell), owner->MeleeAnchor(), [owner](Object& picture, float elapsed) {
+        const float progress = elapsed / propOf(PrototypeWeapon::DinnerDinger)->Duration;
+        if (owner) picture.SetPosition(owner->MeleeAnchor());
+        picture.SetLocalRotation((1.0f - progress) * BELL_SWING * std::sin(BELL_SWINGS * 2.0f * PI * progress));
+        return true;
+    });
+    mChime.PlayOneShot(mChime.Clip(), CHIME_VOLUME);
     return true;
 }
 
@@ -208,6 +210,7 @@ bool ClosePropFamily::slap() {
 }
 
 void ClosePropFamily::Clear() {
+    mChime.Stop();
     if (TimedProp* prop = std::exchange(mProp, nullptr).Get()) prop->Cancel();
     if (PimpHandAttack* attack = std::exchange(mSlap, nullptr).Get()) attack->Cancel();
 }

@@ -4,6 +4,10 @@
 #include "engine/render/Sprite.h"
 #include "weapons/TimedProp.h"
 
+namespace Brindax::Engine {
+class AudioSource;
+} // namespace Brindax::Engine
+
 namespace Brindax::Gameplay {
 
 class PimpHandAttack;
@@ -17,7 +21,7 @@ public:
     static constexpr float JACK_REACH = 2.1f;
     static constexpr float LASSO_REACH = 4.0f;
 
-    using WeaponFamily::WeaponFamily;
+    explicit ClosePropFamily(const WeaponContext& context);
 
     bool Handles(PrototypeWeapon weapon) const override;
     bool Start(const LaunchOrder& order) override;
@@ -41,6 +45,8 @@ private:
     /// Shows the prop of `weapon` and plays it. Its end ends the shot.
     TimedProp& play(PrototypeWeapon weapon, SpritePtr sprite, Vec2 position, TimedProp::Pose pose);
 
+    /// Outlasts the bell, since the ring lasts longer than the swing.
+    AudioSource& mChime;
     Ref<TimedProp> mProp;
     Ref<PimpHandAttack> mSlap;
     /// Whose prop is up.

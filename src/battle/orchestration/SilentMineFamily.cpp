@@ -4,18 +4,16 @@
 #include "battle/match/BattleSignals.h"
 #include "battle/match/Battlefield.h"
 #include "battle/match/Match.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Object.h"
 #include "terrain/DestructibleTerrain.h"
 #include "weapons/SilentButtDeadlyMine.h"
 
 namespace Brindax::Gameplay {
 
-SilentMineFamily::SilentMineFamily(const WeaponContext& context) : WeaponFamily(context) {
-    mContext.Time.FrozenChanged.Subscribe(*this, [this](bool frozen) {
-        for (const auto& mine : mMines) {
-            if (mine) mine->SetAudioPaused(frozen);
-        }
-    });
+SilentMineFamily::SilentMineFamily(const WeaponContext& context)
+    : WeaponFamily(context), mPinchVoice(SilentButtDeadlyMine::CreatePinchVoice(context.Root)) {
+    mContext.Time.FrozenChanged.Subscribe(*this, [this](bool frozen) { mPinchVoice.SetPaused(frozen); });
 }
 
 bool SilentMineFamily::CanFire(PrototypeWeapon /*weapon*/) const {
@@ -30,7 +28,7 @@ bool SilentMineFamily::Start(const LaunchOrder& /*order*/) {
     if (!support || !mContext.CurrentMatch.Turns()->BeginShot(false)) return false;
     mContext.Signals.CancelTouchInput.Raise();
     auto& mine = mContext.Root.CreateChild("Silent Butt Deadly").Add<SilentButtDeadlyMine>();
-    mine.Plant(terrain, *support, planter, mContext.Visuals);
+    mine.Plant(terrain, *support, planter, mContext.Visuals, mPinchVoice);
     mMines.emplace_back(&mine);
     // Planting is the whole shot.
     mContext.CurrentMatch.Turns()->BeginSettling();
@@ -38,13 +36,18 @@ bool SilentMineFamily::Start(const LaunchOrder& /*order*/) {
 }
 
 void SilentMineFamily::Clear() {
+    removeMines();
+    mPinchVoice.Stop();
+}
+
+void SilentMineFamily::removeMines() {
     for (auto& mine : mMines) Discard(mine);
     mMines.clear();
 }
 
 bool SilentMineFamily::Tick(float deltaTime) {
     if (mContext.CurrentMatch.TurnState() == ETurnState::GameOver) {
-        Clear();
+        removeMines();
         return false;
     }
     bool pinching = false;

@@ -4,6 +4,10 @@
 
 #include <vector>
 
+namespace Brindax::Engine {
+class AudioSource;
+} // namespace Brindax::Engine
+
 namespace Brindax::Gameplay {
 
 class SilentButtDeadlyMine;
@@ -19,7 +23,7 @@ public:
 
     bool Handles(PrototypeWeapon weapon) const override { return weapon == PrototypeWeapon::SilentButtDeadly; }
     bool Start(const LaunchOrder& order) override;
-    /// Removes every mine.
+    /// Removes every mine, and silences the last pinch.
     void Clear() override;
     /// Ticks the mines, newest first. True while one is pinching.
     bool Tick(float deltaTime) override;
@@ -28,7 +32,10 @@ public:
     std::optional<std::string> Status() const override { return std::nullopt; }
 
 private:
+    void removeMines();
+
     std::vector<Ref<SilentButtDeadlyMine>> mMines;
+    AudioSource& mPinchVoice;
 };
 
 } // namespace Brindax::Gameplay

@@ -39,9 +39,12 @@ TEST_F(CloseRangeBattle, TheBellRingsWhoeverIsNearWithNoGroundBetween) {
             EXPECT_FLOAT_EQ(rival().Health(), bell.Rung ? 89.0f : 100.0f);
             EXPECT_NEAR(rival().Velocity().x, bell.Rung ? 7.0f * static_cast<float>(bell.Away * facing) : 0.0f, 1e-3f);
             EXPECT_EQ(battle().Rack().Status(), "Dinner bell ringing");
-            Object* prop = GetScene().FindObject("Dinner Dinger");
-            ASSERT_TRUE(prop);
-            EXPECT_TRUE(prop->Find<AudioSource>()->IsPlaying());
+            EXPECT_EQ(objectsNamed("Dinner Dinger"), 1);
+            const AudioSource& chime = *GetScene().FindObject("Dinner Dinger chime")->Find<AudioSource>();
+            EXPECT_TRUE(chime.IsPlaying());
+            RunSeconds(0.8);
+            EXPECT_EQ(objectsNamed("Dinner Dinger"), 0);
+            EXPECT_TRUE(chime.IsPlaying()) << "the ring outlasts the swing";
             expectTurnPassesOnce();
         }
     }

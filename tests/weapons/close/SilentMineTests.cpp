@@ -86,12 +86,14 @@ TEST_F(Mine, FlingsItsVictimBackwardAndHoldsTheTurnWhileItPinches) {
 TEST_F(Mine, ThePinchIsHeardOnceAndPausesWithTheBattle) {
     stepOn(rival(), 1);
     ASSERT_TRUE(RunUntil([this] { return mine()->IsPinching(); }, 2.0));
-    const AudioSource& fart = *mine()->GetObject().Find<AudioSource>();
+    const AudioSource& fart = *GetScene().FindObject("Silent Butt Deadly pinch")->Find<AudioSource>();
     ASSERT_TRUE(RunUntil([&] { return fart.IsPlaying(); }, 0.3));
     PressKey(Key::Escape);
     EXPECT_FALSE(fart.IsPlaying());
     PressKey(Key::Escape);
     EXPECT_TRUE(fart.IsPlaying());
+    ASSERT_TRUE(RunUntil([this] { return !mine(); }, 1.0));
+    EXPECT_TRUE(fart.IsPlaying()) << "the sound outlasts the mine";
 }
 
 TEST_F(Mine, IsDisarmedWhenItsGroundIsBlastedAway) {
