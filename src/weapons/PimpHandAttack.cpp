@@ -6,6 +6,7 @@
 #include "fighters/SlugController.h"
 #include "presentation/PrototypeVisuals.h"
 #include "terrain/PhysicsLayers.h"
+#include "weapons/Facing.h"
 
 #include <array>
 
@@ -40,7 +41,7 @@ float swingAngle(float elapsed) {
 SlugController* PimpHandAttack::FindTarget(const Physics& physics, const SlugController& owner,
                                            const FighterList& targets, int facing, float reach) {
     const Vec2 body = owner.Position();
-    const Vec2 hand = body + HAND_OFFSET * Vec2(static_cast<float>(facing), 1.0f);
+    const Vec2 hand = body + Facing(HAND_OFFSET, facing);
     float best = UNLIMITED;
     SlugController* result = nullptr;
     for (const auto& entry : targets) {
@@ -88,7 +89,7 @@ void PimpHandAttack::strike() {
     SlugController* target = FindTarget(GetRuntime().GetPhysics(), *mOwner, mTargets, mFacing, REACH);
     mHitTarget = target;
     if (!target) return;
-    target->ReceiveKnockback(0.0f, LAUNCH_VELOCITY * Vec2(static_cast<float>(mFacing), 1.0f));
+    target->ReceiveKnockback(0.0f, Facing(LAUNCH_VELOCITY, mFacing));
     if (mHit) mHit(*target);
 }
 

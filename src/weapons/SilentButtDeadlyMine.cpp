@@ -6,6 +6,7 @@
 #include "engine/scene/Object.h"
 #include "fighters/SlugController.h"
 #include "terrain/DestructibleTerrain.h"
+#include "weapons/Facing.h"
 #include "weapons/SilentMineVisual.h"
 
 namespace Brindax::Gameplay {
@@ -106,7 +107,7 @@ SilentButtDeadlyMine::TickResult SilentButtDeadlyMine::pinch() {
         mFacing = victim->FacingDirection();
         mFace = victim->MeleeAnchor();
         if (progress >= RELEASE_PROGRESS) {
-            victim->ReceiveKnockback(0.0f, FLING_VELOCITY * Vec2(static_cast<float>(mFacing), 1.0f));
+            victim->ReceiveKnockback(0.0f, Facing(FLING_VELOCITY, mFacing));
             flung = victim;
             mbReleased = true;
         }

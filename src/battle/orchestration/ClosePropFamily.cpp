@@ -12,6 +12,7 @@
 #include "engine/scene/Object.h"
 #include "presentation/PrototypeVisuals.h"
 #include "terrain/PhysicsLayers.h"
+#include "weapons/Facing.h"
 #include "weapons/PimpHandAttack.h"
 #include "weapons/TimedProp.h"
 
@@ -39,10 +40,6 @@ constexpr Vec2 LASSO_YANK{-8.0f, 3.0f};
 constexpr float LASSO_DRAWN_LENGTH = 0.9f;
 constexpr float LASSO_REELED = 0.08f;
 constexpr float LASSO_THICKNESS = 1.6f;
-
-Vec2 facingRight(Vec2 value, int facing) {
-    return value * Vec2(static_cast<float>(facing), 1.0f);
-}
 
 } // namespace
 
@@ -123,7 +120,7 @@ void ClosePropFamily::ringAt(const SlugController& owner, SlugController& target
     if (LengthSquared(offset) > BELL_REACH * BELL_REACH) return;
     if (mContext.Root.GetRuntime().GetPhysics().CastLine(owner.Position(), target.Position(), TERRAIN_MASK)) return;
     const int away = offset.x == 0.0f ? owner.FacingDirection() : SignOf(offset.x);
-    target.ReceiveExplosion(BELL_DAMAGE, facingRight(BELL_PUSH, away) * Body::MASS);
+    target.ReceiveExplosion(BELL_DAMAGE, Facing(BELL_PUSH, away) * Body::MASS);
     mContext.View.SetLastImpactPosition(target.Position());
 }
 
@@ -147,7 +144,7 @@ bool ClosePropFamily::popKickbackJack() {
             return true;
         });
     prop.Picture().SetFlipX(facing < 0);
-    owner.ReceiveKnockback(0.0f, facingRight(JACK_RECOIL, facing));
+    owner.ReceiveKnockback(0.0f, Facing(JACK_RECOIL, facing));
     return true;
 }
 
@@ -162,7 +159,7 @@ bool ClosePropFamily::yankLintLasso() {
     if (SlugController* target =
             PimpHandAttack::FindTarget(physics, owner, mContext.CurrentMatch.Targets(), facing, LASSO_REACH)) {
         tip = target->Position();
-        target->ReceiveKnockback(LASSO_DAMAGE, facingRight(LASSO_YANK, facing));
+        target->ReceiveKnockback(LASSO_DAMAGE, Facing(LASSO_YANK, facing));
         mContext.View.SetLastImpactPosition(tip);
     } else if (const auto ground = physics.CastLine(anchor, tip, TERRAIN_MASK)) {
         tip = ground->Point;

@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Object.h"
 #include "presentation/PrototypeVisuals.h"
+#include "weapons/Facing.h"
 #include "weapons/PimpHandAttack.h"
 #include "weapons/TimedProp.h"
 
@@ -175,7 +176,7 @@ bool ContactStrikeFamily::Start(const LaunchOrder& order) {
         owner.RecoverHealth(strike.SnackOnMiss);
         mOutcome = fmt::format("Snack • +{} HP", FormatShort(owner.Health() - before));
     }
-    if (strike.Vault) owner.ReceiveKnockback(0.0f, *strike.Vault * Vec2(static_cast<float>(facing), 1.0f));
+    if (strike.Vault) owner.ReceiveKnockback(0.0f, Facing(*strike.Vault, facing));
 
     TimedProp& prop = TimedProp::Create(mContext.Root, std::string(WeaponName(order.Weapon)), mContext.Visuals,
                                         std::move(sprite), owner.MeleeAnchor());
