@@ -153,10 +153,12 @@ Samples WinchThud() {
     Filter squish(Kind::BandPass);
     return Render(LENGTH, [&](double t) {
         const double boom = body.Next(55 + 170 * std::exp(-9 * t)) * std::exp(-9 * t);
+        // What a small speaker can play of it: the knock of the ground.
+        const double knock = 0.6 * std::sin(2 * PI * 320 * t) * std::exp(-30 * t);
         const double dust = 1.5 * dirt.Next(grit.Next(), 500, 0.9) * std::exp(-28 * t);
         // A soft body flattening: the comic part.
         const double splat = 0.6 * squish.Next(wet.Next(), 900 - 500 * std::exp(-20 * t), 3) * std::exp(-18 * t);
-        return (boom + dust + splat) * Swell(t, 0.001, LENGTH, 0.1);
+        return (boom + knock + dust + splat) * Swell(t, 0.001, LENGTH, 0.1);
     });
 }
 
