@@ -64,6 +64,12 @@ void FatChanceFamily::Clear() {
     Discard(mMarker);
 }
 
+bool FatChanceFamily::Interrupt() {
+    const bool running = mAirdrop || mCloud;
+    Clear();
+    return running;
+}
+
 void FatChanceFamily::Update(float /*deltaTime*/) {
     if (mContext.Shots.SelectedWeapon() != PrototypeWeapon::FatChance) {
         if (mMarker) mMarker->SetEnabled(false);

@@ -24,6 +24,7 @@ public:
     bool Handles(PrototypeWeapon weapon) const override { return weapon == PrototypeWeapon::FatChance; }
     bool Start(const LaunchOrder& order) override;
     void Clear() override;
+    bool Interrupt() override;
     void Update(float deltaTime) override;
     void Equip(PrototypeWeapon /*weapon*/) override { mTarget.reset(); }
     bool CanFire(PrototypeWeapon /*weapon*/) const override { return mTarget.has_value(); }

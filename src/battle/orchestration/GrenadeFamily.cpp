@@ -74,6 +74,11 @@ void GrenadeFamily::Clear() {
     if (mLaunchVoice) mLaunchVoice->Stop();
 }
 
+bool GrenadeFamily::Interrupt() {
+    if (mLaunchVoice) mLaunchVoice->Stop();
+    return false;
+}
+
 void GrenadeFamily::Update(float deltaTime) {
     if (!mGrenade || !mRenderer) return;
     mElapsed += deltaTime;

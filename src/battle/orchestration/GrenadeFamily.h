@@ -19,6 +19,8 @@ public:
     bool Handles(PrototypeWeapon weapon) const override { return weapon == PrototypeWeapon::AngryPineapple; }
     bool Start(const LaunchOrder& order) override;
     void Clear() override;
+    /// Silences the pineapple; its flight goes on.
+    bool Interrupt() override;
     void Update(float deltaTime) override;
     std::optional<Framing> CameraFraming() const override;
     std::optional<std::string> Status() const override;

@@ -70,6 +70,12 @@ void LunchBoxFamily::Clear() {
     mBursts.clear();
 }
 
+bool LunchBoxFamily::Interrupt() {
+    const bool running = bool(mMeal);
+    Clear();
+    return running;
+}
+
 bool LunchBoxFamily::IsSecondFireReady() const {
     return mMeal && mMeal->IsBoxAirborne() && mContext.CurrentMatch.TurnState() == ETurnState::ProjectileFlight;
 }

@@ -23,6 +23,7 @@ public:
     bool Handles(PrototypeWeapon weapon) const override { return weapon == PrototypeWeapon::UnhappyMeal; }
     bool Start(const LaunchOrder& order) override;
     void Clear() override;
+    bool Interrupt() override;
     bool IsSecondFireReady() const override;
     void SecondFire() override;
     std::optional<Framing> CameraFraming() const override;

@@ -57,7 +57,7 @@ protected:
 
     /// Aims, lets the aid draw, fires, and follows the real flight step by step.
     std::pair<std::vector<Vec2>, std::vector<Vec2>> predictAndFly(PrototypeWeapon weapon, float angle, float power) {
-        EXPECT_TRUE(battle().Rack().SelectWeapon(weapon));
+        choose(weapon);
         battle().Aim().SetAimAngle(angle);
         battle().Aim().SetPowerPercent(power);
         RunSeconds(0.15);
@@ -89,9 +89,9 @@ TEST_F(AimingAid, PredictsTheRealFlightStepForStep) {
 
 TEST_F(AimingAid, EndsWhereTheShotDoes) {
     start();
-    battle().Rack().SelectWeapon(PrototypeWeapon::Rocket);
+    choose(PrototypeWeapon::Rocket);
     battle().Aim().SetAimAngle(-90.0f);
-    RunFrames();
+    RunSeconds(0.15);
     EXPECT_EQ(aid().Contact(), FlightContact::Solid);
     EXPECT_LE(aid().Points().size(), 3u);
 
@@ -108,7 +108,7 @@ TEST_F(AimingAid, EndsWhereTheShotDoes) {
 
 TEST_F(AimingAid, RedrawsAtMostTenTimesASecond) {
     start();
-    battle().Rack().SelectWeapon(PrototypeWeapon::Rocket);
+    choose(PrototypeWeapon::Rocket);
     RunFrames();
     const std::size_t before = aid().Points().size();
     battle().Aim().SetAimAngle(-90.0f);

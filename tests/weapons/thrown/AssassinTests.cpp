@@ -24,11 +24,11 @@ protected:
 
 TEST_F(Assassin, StrikesTheLockedRivalAndVanishes) {
     startWithRoom();
-    ASSERT_TRUE(battle().Rack().SelectWeapon(PrototypeWeapon::AlienAssassin));
+    choose(PrototypeWeapon::AlienAssassin);
     EXPECT_EQ(battle().Rack().LockedTarget(), &fighter(1));
     RunFrames();
     ASSERT_TRUE(GetScene().FindObject("Assassin target lock"));
-    PressKey(Key::Space);
+    Tap("touch-fire");
     const AlienAssassinAttack* assassin = assassins().CurrentAssassin();
     ASSERT_TRUE(assassin);
     EXPECT_EQ(assassins().Status(), "Alien Assassin on assignment");
@@ -54,8 +54,8 @@ TEST_F(Assassin, StrikesTheLockedRivalAndVanishes) {
 
 TEST_F(Assassin, AVictimThatDiesFirstIsNotShot) {
     startWithRoom();
-    ASSERT_TRUE(battle().Rack().SelectWeapon(PrototypeWeapon::AlienAssassin));
-    PressKey(Key::Space);
+    choose(PrototypeWeapon::AlienAssassin);
+    Tap("touch-fire");
     ASSERT_TRUE(RunUntil([this] { return assassins().CurrentAssassin()->Phase() == Phase::Checking; }, 2.0));
     fighter(1).ReceiveHazardDamage(100.0f);
     RunSteps(2);
@@ -87,7 +87,7 @@ TEST_F(Assassin, WithoutItsSheetsTheWeaponIsRefusedAndTheLockHasNoPicture) {
     battle().Generate(1);
     ASSERT_TRUE(awaitInput());
     ASSERT_TRUE(AlienAssassinAttack::TryGetDeployment(&fighter(0), &fighter(1)));
-    ASSERT_TRUE(battle().Rack().SelectWeapon(PrototypeWeapon::AlienAssassin));
+    choose(PrototypeWeapon::AlienAssassin);
     RunFrames();
     ASSERT_TRUE(GetScene().FindObject("Assassin target lock"));
     EXPECT_FALSE(battle().Rack().FireSelectedWeapon(0.0f, 20.0f));
@@ -101,8 +101,8 @@ TEST_F(Assassin, LeavesNothingBehindAtAnyPhase) {
     const std::size_t objects = GetScene().Objects().size();
     for (const double seconds : {0.1, 1.3, 2.0}) {
         ASSERT_TRUE(awaitInput());
-        ASSERT_TRUE(battle().Rack().SelectWeapon(PrototypeWeapon::AlienAssassin));
-        PressKey(Key::Space);
+        choose(PrototypeWeapon::AlienAssassin);
+        Tap("touch-fire");
         RunSeconds(seconds);
         battle().RestartMatch();
         RunFrames();

@@ -16,7 +16,7 @@ protected:
 
 TEST_F(FatChance, DropsOnTheTappedGroundAndEndsWithTheCloud) {
     start();
-    ASSERT_TRUE(battle().Rack().SelectWeapon(PrototypeWeapon::FatChance));
+    choose(PrototypeWeapon::FatChance);
     EXPECT_FALSE(battle().Rack().CanFire());
     EXPECT_FALSE(battle().Rack().FireSelectedWeapon(0.0f, 20.0f));
     const Vec2 rival = fighter(1).Position();
@@ -26,6 +26,7 @@ TEST_F(FatChance, DropsOnTheTappedGroundAndEndsWithTheCloud) {
     RunFrames();
     ASSERT_TRUE(GetScene().FindObject("Fat Chance target"));
 
+    // The key fires within the frame, so that the steps below count from the launch.
     PressKey(Key::Space);
     const FatChanceAirdrop* airdrop = strikes().CurrentFatChance();
     ASSERT_TRUE(airdrop);
@@ -52,7 +53,7 @@ TEST_F(FatChance, DropsOnTheTappedGroundAndEndsWithTheCloud) {
 
 TEST_F(FatChance, ARingFollowsACraterDownAndAFreshChoiceForgetsIt) {
     start();
-    ASSERT_TRUE(battle().Rack().SelectWeapon(PrototypeWeapon::FatChance));
+    choose(PrototypeWeapon::FatChance);
     const float x = fighter(1).Position().x + 3.0f;
     ASSERT_TRUE(battle().Rack().SelectTargetAt({x, 2.0f}));
     const float before = strikes().Target()->y;
@@ -61,16 +62,16 @@ TEST_F(FatChance, ARingFollowsACraterDownAndAFreshChoiceForgetsIt) {
     RunFrames();
     EXPECT_LT(strikes().Target()->y, before - 0.5f);
     EXPECT_FALSE(battle().Rack().SelectTargetAt({-1.0f, 10.0f}));
-    ASSERT_TRUE(battle().Rack().SelectWeapon(PrototypeWeapon::FatChance));
+    choose(PrototypeWeapon::FatChance);
     EXPECT_FALSE(strikes().Target());
 }
 
 TEST_F(FatChance, ABombIntoTheSeaSinksWithoutACloud) {
     start();
-    ASSERT_TRUE(battle().Rack().SelectWeapon(PrototypeWeapon::FatChance));
+    choose(PrototypeWeapon::FatChance);
     ASSERT_TRUE(battle().Rack().SelectTargetAt({0.2f, 20.0f}));
     EXPECT_FLOAT_EQ(strikes().Target()->y, GeneratedWorld::WaterSurfaceHeight);
-    PressKey(Key::Space);
+    Tap("touch-fire");
     ASSERT_TRUE(awaitSettling());
     EXPECT_FALSE(strikes().IsCloudActive());
     EXPECT_EQ(impactLines(), 0u);
@@ -84,9 +85,9 @@ TEST_F(FatChance, LeavesNothingBehindAtAnyPhase) {
     const std::size_t objects = GetScene().Objects().size();
     for (const double seconds : {0.5, 2.5, 6.0}) {
         ASSERT_TRUE(awaitInput());
-        ASSERT_TRUE(battle().Rack().SelectWeapon(PrototypeWeapon::FatChance));
+        choose(PrototypeWeapon::FatChance);
         ASSERT_TRUE(battle().Rack().SelectTargetAt(fighter(1).Position()));
-        PressKey(Key::Space);
+        Tap("touch-fire");
         RunSeconds(seconds);
         battle().RestartMatch();
         RunFrames();

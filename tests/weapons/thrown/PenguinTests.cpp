@@ -22,12 +22,12 @@ protected:
 
 TEST_F(Penguin, ChasesTheLockedRivalAndStrikesIt) {
     start();
-    ASSERT_TRUE(battle().Rack().SelectWeapon(PrototypeWeapon::PettyPenguin));
+    choose(PrototypeWeapon::PettyPenguin);
     EXPECT_EQ(battle().Rack().LockedTarget(), &fighter(1));
     RunFrames();
     ASSERT_TRUE(GetScene().FindObject("Penguin target lock"));
     EXPECT_TRUE(GetScene().FindObject("Penguin target lock")->IsActive());
-    PressKey(Key::Space);
+    Tap("touch-fire");
     ASSERT_TRUE(penguins().CurrentPenguin());
     EXPECT_EQ(penguins().Status(), "Petty Penguin chasing");
 
@@ -47,8 +47,8 @@ TEST_F(Penguin, FliesOverTheGroundBetween) {
         start(++seed);
     } while (!groundBetweenFighters() && seed < 60);
     ASSERT_TRUE(groundBetweenFighters()) << "no map with a wall between the fighters";
-    ASSERT_TRUE(battle().Rack().SelectWeapon(PrototypeWeapon::PettyPenguin));
-    PressKey(Key::Space);
+    choose(PrototypeWeapon::PettyPenguin);
+    Tap("touch-fire");
     bool detoured = false;
     ASSERT_TRUE(RunUntil(
         [&] {
@@ -64,7 +64,7 @@ TEST_F(Penguin, FliesOverTheGroundBetween) {
 
 TEST_F(Penguin, ATapLocksOnlyARival) {
     start();
-    ASSERT_TRUE(battle().Rack().SelectWeapon(PrototypeWeapon::PettyPenguin));
+    choose(PrototypeWeapon::PettyPenguin);
     EXPECT_FALSE(battle().Rack().SelectTargetAt(fighter(0).Position()));
     EXPECT_FALSE(battle().Rack().CanFire());
     EXPECT_FALSE(battle().Rack().FireSelectedWeapon(0.0f, 20.0f));
@@ -74,8 +74,8 @@ TEST_F(Penguin, ATapLocksOnlyARival) {
 
 TEST_F(Penguin, EndsTheShotOnceWhenItsTargetDiesOnTheWay) {
     start();
-    ASSERT_TRUE(battle().Rack().SelectWeapon(PrototypeWeapon::PettyPenguin));
-    PressKey(Key::Space);
+    choose(PrototypeWeapon::PettyPenguin);
+    Tap("touch-fire");
     RunSeconds(0.8);
     fighter(1).ReceiveHazardDamage(100.0f);
     EXPECT_TRUE(RunUntil([this] { return !penguins().CurrentPenguin(); }, 12.0));
@@ -90,8 +90,8 @@ TEST_F(Penguin, LeavesNothingBehindAtAnyPhase) {
     const std::size_t objects = GetScene().Objects().size();
     for (const double seconds : {0.0, 0.3, 3.0}) {
         ASSERT_TRUE(awaitInput());
-        ASSERT_TRUE(battle().Rack().SelectWeapon(PrototypeWeapon::PettyPenguin));
-        PressKey(Key::Space);
+        choose(PrototypeWeapon::PettyPenguin);
+        Tap("touch-fire");
         RunUntil([this] { return penguins().CurrentPenguinBurst() != nullptr; }, seconds);
         battle().RestartMatch();
         RunFrames();

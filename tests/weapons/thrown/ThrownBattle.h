@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace Brindax::Gameplay {
 
 /// A real battle, played through the keys, with the weapon chosen on the rack.
@@ -26,18 +28,36 @@ protected:
     std::size_t impactLines() { return GetPlatform().LogLines().size(); }
     ETurnState turnState() { return battle().GetMatch().TurnState(); }
 
+    /// And one frame more, in which the controls show it.
     bool awaitInput(double seconds = 40.0) {
-        return RunUntil([this] { return battle().Gates().CanAcceptBattleInput(); }, seconds);
+        const bool ready = RunUntil([this] { return battle().Gates().CanAcceptBattleInput(); }, seconds);
+        RunFrames();
+        return ready;
     }
     bool awaitSettling(double seconds = 30.0) {
         return RunUntil([this] { return turnState() != ETurnState::ProjectileFlight; }, seconds);
     }
-    /// Chooses the weapon, aims, and presses Space.
+    /// Opens the weapon picker and taps the weapon's tile.
+    void choose(PrototypeWeapon weapon) {
+        static const std::map<PrototypeWeapon, std::string_view> TILES{
+            {PrototypeWeapon::Rocket, "weapon-rocket"},
+            {PrototypeWeapon::AngryPineapple, "weapon-pineapple"},
+            {PrototypeWeapon::SplodeToad, "weapon-splode-toad"},
+            {PrototypeWeapon::UnhappyMeal, "weapon-unhappy-meal"},
+            {PrototypeWeapon::PettyPenguin, "weapon-petty-penguin"},
+            {PrototypeWeapon::WedgieWinch, "weapon-wedgie-winch"},
+            {PrototypeWeapon::AlienAssassin, "weapon-alien-assassin"},
+            {PrototypeWeapon::FatChance, "weapon-fat-chance"}};
+        Tap("change-weapon");
+        Tap(TILES.at(weapon));
+        ASSERT_EQ(battle().Rack().SelectedWeapon(), weapon);
+    }
+    /// Chooses the weapon, aims, and taps Fire.
     void fire(PrototypeWeapon weapon, float angle = -90.0f, float powerPercent = 50.0f) {
-        ASSERT_TRUE(battle().Rack().SelectWeapon(weapon));
+        choose(weapon);
         battle().Aim().SetAimAngle(angle);
         battle().Aim().SetPowerPercent(powerPercent);
-        PressKey(Key::Space);
+        Tap("touch-fire");
         ASSERT_EQ(turnState(), ETurnState::ProjectileFlight);
     }
     /// Away from the rival, as hard as it goes: far off the map, into the sea.

@@ -114,6 +114,18 @@ TEST_F(ThrownBattle, ASecondFireOpensTheLunchBoxInMidAir) {
     EXPECT_GT(craters(), 0);
 }
 
+TEST_F(ThrownBattle, DisablingTheBattleClearsALunchBoxAndEndsItsShot) {
+    start();
+    fire(PrototypeWeapon::UnhappyMeal, 80.0f, 60.0f);
+    RunSeconds(0.2);
+    battle().SetEnabled(false);
+    EXPECT_FALSE(family<LunchBoxFamily>().CurrentMeal());
+    EXPECT_EQ(turnState(), ETurnState::Settling);
+    battle().SetEnabled(true);
+    RunFrames();
+    EXPECT_FALSE(GetScene().FindObject("Unhappy Meal box"));
+}
+
 TEST_F(ThrownBattle, WithoutThePineappleSheetTheBurstsAreInvisibleButTheShotsGoOn) {
     start();
     GetRuntime().GetResources().Hide("Weapons/angry-pineapple");
@@ -125,7 +137,7 @@ TEST_F(ThrownBattle, WithoutThePineappleSheetTheBurstsAreInvisibleButTheShotsGoO
         EXPECT_GT(craters(), 0);
         ASSERT_TRUE(awaitInput());
     }
-    ASSERT_TRUE(battle().Rack().SelectWeapon(PrototypeWeapon::AngryPineapple));
+    choose(PrototypeWeapon::AngryPineapple);
     EXPECT_FALSE(battle().Rack().FireSelectedWeapon(-90.0f, 20.0f));
 }
 

@@ -27,11 +27,11 @@ protected:
 
 TEST_F(Winch, LiftsDropsAndBouncesTheRivalThreeTimes) {
     startUnderOpenSky();
-    ASSERT_TRUE(battle().Rack().SelectWeapon(PrototypeWeapon::WedgieWinch));
+    choose(PrototypeWeapon::WedgieWinch);
     EXPECT_EQ(battle().Rack().LockedTarget(), &fighter(1));
     RunFrames();
     ASSERT_TRUE(GetScene().FindObject("Winch target marker"));
-    PressKey(Key::Space);
+    Tap("touch-fire");
     const WedgieWinch* winch = winches().CurrentWinch();
     ASSERT_TRUE(winch);
 
@@ -59,8 +59,8 @@ TEST_F(Winch, LiftsDropsAndBouncesTheRivalThreeTimes) {
 
 TEST_F(Winch, MissesAFighterThatCrawledAway) {
     startUnderOpenSky();
-    ASSERT_TRUE(battle().Rack().SelectWeapon(PrototypeWeapon::WedgieWinch));
-    PressKey(Key::Space);
+    choose(PrototypeWeapon::WedgieWinch);
+    Tap("touch-fire");
     RunSeconds(0.5);
     fighter(1).ResetSlug(fighter(1).Position() + Vec2(1.0f, 0.5f));
     ASSERT_TRUE(awaitSettling());
@@ -70,8 +70,8 @@ TEST_F(Winch, MissesAFighterThatCrawledAway) {
 
 TEST_F(Winch, LetsGoWhenItsShooterDies) {
     startUnderOpenSky();
-    ASSERT_TRUE(battle().Rack().SelectWeapon(PrototypeWeapon::WedgieWinch));
-    PressKey(Key::Space);
+    choose(PrototypeWeapon::WedgieWinch);
+    Tap("touch-fire");
     ASSERT_TRUE(RunUntil([this] { return winches().CurrentWinch()->Phase() == Phase::Lifting; }, 5.0));
     fighter(0).ReceiveHazardDamage(100.0f);
     RunSteps(2);
@@ -81,7 +81,7 @@ TEST_F(Winch, LetsGoWhenItsShooterDies) {
 
 TEST_F(Winch, CanWinchItsOwnShooterAndATapOnNobodyClearsTheLock) {
     startUnderOpenSky();
-    ASSERT_TRUE(battle().Rack().SelectWeapon(PrototypeWeapon::WedgieWinch));
+    choose(PrototypeWeapon::WedgieWinch);
     EXPECT_EQ(battle().Rack().SelectTargetAt(fighter(0).Position()), WedgieWinch::CanTarget(&fighter(0)));
     EXPECT_FALSE(battle().Rack().SelectTargetAt(fighter(1).Position() + Vec2(0.0f, 5.0f)));
     EXPECT_FALSE(battle().Rack().CanFire());
@@ -95,8 +95,8 @@ TEST_F(Winch, LeavesNothingBehindAndPausesItsSounds) {
     const std::size_t objects = GetScene().Objects().size();
     for (const double seconds : {0.1, 4.0, 9.0}) {
         ASSERT_TRUE(awaitInput());
-        ASSERT_TRUE(battle().Rack().SelectWeapon(PrototypeWeapon::WedgieWinch));
-        PressKey(Key::Space);
+        choose(PrototypeWeapon::WedgieWinch);
+        Tap("touch-fire");
         RunSeconds(seconds);
         const auto* audio = winches().CurrentWinch()->GetObject().Find<AudioSource>();
         const bool playing = audio->IsPlaying();
