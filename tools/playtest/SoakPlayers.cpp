@@ -150,6 +150,8 @@ bool SoakPlayers::awaitTurn() {
                    battle()->GetMatch().TurnState() == ETurnState::GameOver;
         },
         TURN_PATIENCE);
+    // The controls show the new turn from the next frame on.
+    run(1.0 / 60.0);
     if (!ready) {
         mWatch.Fail(fmt::format("no turn came within {} s: {}", TURN_PATIENCE, describe()));
     }
@@ -165,6 +167,7 @@ void SoakPlayers::playTurn() {
     if (!equip(weapon)) weapon = field.Rack().SelectedWeapon();
     if (use(weapon) || bonus) return awaitShotEnd();
     // What cannot be used here now, a rocket can replace.
+    if (!field.Gates().CanAcceptBattleInput()) return awaitShotEnd();
     if (!equip(PrototypeWeapon::Rocket) || !use(PrototypeWeapon::Rocket)) {
         mWatch.Fail(fmt::format("neither the {} nor a rocket would fire: {}", WeaponName(weapon), describe()));
     }
@@ -187,9 +190,12 @@ PrototypeWeapon SoakPlayers::nextWeapon() {
 
 bool SoakPlayers::equip(PrototypeWeapon weapon) {
     RandomWorldPreview& field = *battle();
-    if (field.Rack().SelectedWeapon() == weapon) return true;
-    if (!tap("change-weapon")) return false;
-    tap(tileOf(weapon));
+    // A grid that still coasts from being scrolled may take the tap on its neighbour, so the player looks again.
+    for (int tries = 0; tries < 3 && field.Rack().SelectedWeapon() != weapon; ++tries) {
+        if (!field.Gates().IsMatchMenuOpen() && !tap("change-weapon")) return false;
+        run(0.2 * SECOND);
+        tap(tileOf(weapon));
+    }
     // A refused choice leaves the picker open.
     if (field.Gates().IsMatchMenuOpen()) tap("change-weapon");
     return field.Rack().SelectedWeapon() == weapon;
@@ -252,11 +258,29 @@ void SoakPlayers::awaitShotEnd() {
              SoakWatch::LONGEST_SHOT + SECOND);
 }
 
-/// Turns toward the rival, then raises or lowers the power until the aiming aid's end passes the rival.
+/// Tries a few angles toward the rival. At each it raises or lowers the power until the aiming aid's end passes the
+/// rival, and it keeps the angle whose end falls closest: a hill in the way calls for a steeper shot.
 void SoakPlayers::aimAt(const SlugController& rival) {
+    constexpr float CLOSE_ENOUGH = 1.5f;
     RandomWorldPreview& field = *battle();
     const float direction = rival.Position().x > field.GetMatch().ActiveCombatant()->Position().x ? 1.0f : -1.0f;
-    turnAimTo(direction > 0.0f ? 50.0f : 130.0f);
+    const auto miss = [&] { return Length(field.Trajectory().Impact() - rival.Position()); };
+    float best = 0.0f;
+    float bestMiss = std::numeric_limits<float>::infinity();
+    for (const float elevation : {50.0f, 65.0f, 35.0f, 80.0f}) {
+        powerToReach(rival, direction, elevation);
+        if (miss() < bestMiss) {
+            bestMiss = miss();
+            best = elevation;
+        }
+        if (bestMiss < CLOSE_ENOUGH) return;
+    }
+    powerToReach(rival, direction, best);
+}
+
+void SoakPlayers::powerToReach(const SlugController& rival, float direction, float elevation) {
+    RandomWorldPreview& field = *battle();
+    turnAimTo(direction > 0.0f ? elevation : 180.0f - elevation);
     const auto beyond = [&] { return (field.Trajectory().Impact().x - rival.Position().x) * direction > 0.0f; };
     run(2.0 / 60.0);
     const bool wasBeyond = beyond();
@@ -269,6 +293,7 @@ void SoakPlayers::aimAt(const SlugController& rival) {
         },
         5.0 * SECOND);
     mDriver.ReleaseKey(key);
+    run(1.0 / 60.0);
 }
 
 /// By the aim pad or by the arrow keys, at random.
@@ -307,23 +332,28 @@ void SoakPlayers::approach(const SlugController& rival, float distance) {
     mWatch.Observe();
 }
 
-/// Taps a place in the world, with the whole map in view when it is not on the screen.
+/// Taps the open battlefield at a place in the world or above it, with the whole map in view when it is not on the
+/// screen.
 bool SoakPlayers::tapWorld(Vec2 position) {
     RandomWorldPreview& field = *battle();
-    const auto tappable = [&](Vec2 panel) {
-        Element* picked = mDriver.Document().Pick(panel);
-        return picked && mDriver.Find("world-viewport").Contains(*picked);
+    const auto spot = [&]() -> std::optional<Vec2> {
+        for (const float above : {0.0f, 1.5f, 3.0f, 6.0f}) {
+            const Vec2 panel =
+                field.View().GetCamera().WorldToScreen(position + Vec2(0.0f, above)) / mDriver.Document().Scale();
+            if (mDriver.Document().Pick(panel) == &mDriver.Find("world-viewport")) return panel;
+        }
+        return std::nullopt;
     };
-    const auto onPanel = [&] { return field.View().GetCamera().WorldToScreen(position) / mDriver.Document().Scale(); };
-    if (!tappable(onPanel()) && tap("touch-tools")) {
+    if (!spot() && tap("touch-tools")) {
         if (mDriver.ShowsText("Whole map")) {
             mDriver.TapText("Whole map");
             mWatch.Observe();
         }
         tap("touch-tools");
     }
-    if (!tappable(onPanel())) return false;
-    mDriver.Tap(onPanel());
+    const std::optional<Vec2> panel = spot();
+    if (!panel) return false;
+    mDriver.Tap(*panel);
     mWatch.Observe();
     return true;
 }

@@ -35,6 +35,7 @@ private:
     bool fire();
     void awaitShotEnd();
     void aimAt(const SlugController& rival);
+    void powerToReach(const SlugController& rival, float direction, float elevation);
     void turnAimTo(float degrees);
     void approach(const SlugController& rival, float distance);
     bool tapWorld(Vec2 position);
