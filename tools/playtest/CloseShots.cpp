@@ -77,7 +77,12 @@ public:
     void use(const Pose& pose, int facing) {
         set(facing);
         battle().Rack().SelectWeapon(pose.Weapon);
-        if (pose.Weapon == PrototypeWeapon::GrapplingHook) battle().Aim().SetAimAngle(facing > 0 ? 15.0f : 165.0f);
+        if (pose.Weapon == PrototypeWeapon::GrapplingHook) {
+            // The aiming line runs to where the hook would catch.
+            battle().Aim().SetAimAngle(facing > 0 ? 15.0f : 165.0f);
+            mStudio.RunFrames();
+            mStudio.Shoot(fmt::format("close-grappling-hook-aim-{}", facing > 0 ? "right" : "left"));
+        }
         if (pose.Weapon == PrototypeWeapon::JetPack) mStudio.HoldKey(Key::W);
         mStudio.PressKey(Key::Space);
         mStudio.RunSeconds(pose.Moment);
