@@ -4,6 +4,7 @@
 #include "battle/orchestration/LunchBoxFamily.h"
 #include "battle/orchestration/ToadFamily.h"
 #include "battle/orchestration/WeaponTraits.h"
+#include "engine/audio/AudioSource.h"
 #include "weapons/UnhappyMealProjectile.h"
 
 namespace Brindax::Gameplay {
@@ -83,6 +84,27 @@ TEST_P(ThrownShot, LeavesNothingBehindAtAnyPhase) {
             RunSeconds(seconds);
             battle().SetPaused(seconds > 0.5);
             EXPECT_EQ(replace(newMap), untouched[newMap]) << seconds << (newMap ? " s, new map" : " s, restart");
+            EXPECT_FALSE(GetScene().FindObject("Angry Pineapple voice")->Find<AudioSource>()->IsPlaying());
+        }
+    }
+}
+
+TEST_F(ThrownBattle, EveryWeaponCanBeLeftInMidShot) {
+    const PrototypeWeapon weapons[] = {PrototypeWeapon::AngryPineapple, PrototypeWeapon::SplodeToad,
+                                       PrototypeWeapon::UnhappyMeal,    PrototypeWeapon::PettyPenguin,
+                                       PrototypeWeapon::WedgieWinch,    PrototypeWeapon::AlienAssassin,
+                                       PrototypeWeapon::FatChance};
+    for (const PrototypeWeapon weapon : weapons) {
+        for (const double seconds : {0.3, 2.5}) {
+            start();
+            choose(weapon);
+            battle().Rack().SelectTargetAt(fighter(1).Position());
+            battle().Aim().SetAimAngle(60.0f);
+            PressKey(Key::Space);
+            RunSeconds(seconds);
+            Start(HOME_SCENE);
+            RunFrames(3);
+            EXPECT_FALSE(GetScene().Find<RandomWorldPreview>()) << WeaponName(weapon);
         }
     }
 }
