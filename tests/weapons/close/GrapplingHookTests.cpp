@@ -191,5 +191,18 @@ TEST_F(CloseRangeBattle, AHookIntoTheEmptySkyComesBackWithoutCatching) {
     expectTurnPassesOnce();
 }
 
+TEST_F(CloseRangeBattle, AHookIntoTheSeaStopsAtTheWaterLine) {
+    // Over the open sea at the map's left end.
+    place(owner(), {3.0f, 8.0f});
+    choose(PrototypeWeapon::GrapplingHook);
+    aimAt(-90.0f);
+    fire();
+    ASSERT_TRUE(GetScene().FindObject("Grappling Hook"));
+    // Four units down to the water take a tenth of a second.
+    RunSeconds(0.2);
+    EXPECT_EQ(objectsNamed("Grappling Hook"), 0);
+    EXPECT_NE(battle().GetMatch().TurnState(), ETurnState::ProjectileFlight);
+}
+
 } // namespace
 } // namespace Brindax::Gameplay
