@@ -12,6 +12,7 @@ namespace Brindax::Gameplay {
 namespace {
 
 constexpr int USAGE_STATUS = 2;
+constexpr int LONGEST_SIDE = 8192;
 
 std::map<std::string_view, const Command*>& commands() {
     static std::map<std::string_view, const Command*> all;
@@ -47,6 +48,16 @@ int ParseInteger(std::string_view text) {
     if (result.ec != std::errc() || result.ptr != end)
         throw Engine::ArgumentError(fmt::format("Not an integer: {}", text));
     return value;
+}
+
+Vec2i ParseSize(std::string_view text) {
+    const std::size_t cross = text.find('x');
+    if (cross == std::string_view::npos) throw Engine::ArgumentError(fmt::format("Not a size: {}", text));
+    const Vec2i size(ParseInteger(text.substr(0, cross)), ParseInteger(text.substr(cross + 1)));
+    if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > LONGEST_SIDE) {
+        throw Engine::ArgumentError(fmt::format("A side has from 1 to {} pixels.", LONGEST_SIDE));
+    }
+    return size;
 }
 
 } // namespace Brindax::Gameplay

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Gameplay.h"
+
 #include <span>
 #include <string_view>
 
@@ -25,5 +27,7 @@ private:
 
 /// Fails with an `ArgumentError` unless the whole text is a 32-bit integer.
 int ParseInteger(std::string_view text);
+/// Fails with an `ArgumentError` unless the text is WIDTHxHEIGHT, each side from 1 to 8192 pixels.
+Vec2i ParseSize(std::string_view text);
 
 } // namespace Brindax::Gameplay

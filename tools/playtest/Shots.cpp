@@ -9,7 +9,6 @@ namespace Brindax::Gameplay {
 
 namespace {
 
-constexpr int LONGEST_SIDE = 8192;
 /// What a camera cut-out or a rounded corner looks like, over the part of the screen outside the safe area.
 constexpr Color32 HARDWARE{12, 10, 14, 255};
 
@@ -24,16 +23,6 @@ std::map<std::string_view, ShotGroup::Body>& groups() {
     return all;
 }
 
-Vec2i parseSize(std::string_view text) {
-    const std::size_t cross = text.find('x');
-    if (cross == std::string_view::npos) throw ArgumentError(fmt::format("Neither a size nor a group: {}", text));
-    const Vec2i size(ParseInteger(text.substr(0, cross)), ParseInteger(text.substr(cross + 1)));
-    if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > LONGEST_SIDE) {
-        throw ArgumentError(fmt::format("A side has from 1 to {} pixels.", LONGEST_SIDE));
-    }
-    return size;
-}
-
 Request parseOptions(Command::Arguments options) {
     constexpr std::string_view NOTCH = "notch=";
     Request request;
@@ -43,7 +32,7 @@ Request parseOptions(Command::Arguments options) {
         } else if (option.starts_with(NOTCH)) {
             request.Notch = static_cast<float>(ParseInteger(option.substr(NOTCH.size())));
         } else {
-            request.Size = parseSize(option);
+            request.Size = ParseSize(option);
         }
     }
     if (request.Groups.empty()) {
