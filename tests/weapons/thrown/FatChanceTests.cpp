@@ -20,7 +20,10 @@ TEST_F(FatChance, DropsOnTheTappedGroundAndEndsWithTheCloud) {
     EXPECT_FALSE(battle().Rack().CanFire());
     EXPECT_FALSE(battle().Rack().FireSelectedWeapon(0.0f, 20.0f));
     const Vec2 rival = fighter(1).Position();
-    ASSERT_TRUE(battle().Rack().SelectTargetAt({rival.x, 39.0f}));
+    // A tap in the sky above the rival drops the point onto the ground below.
+    battle().View().Pan(rival - battle().View().GetCamera().Position());
+    RunFrames();
+    tapWorld(rival + Vec2(0.0f, 4.0f));
     ASSERT_TRUE(strikes().Target());
     EXPECT_NEAR(strikes().Target()->y, rival.y, 1.5f);
     RunFrames();

@@ -62,9 +62,15 @@ TEST_F(Penguin, FliesOverTheGroundBetween) {
     EXPECT_LE(fighter(1).Health(), 60.0f) << "map " << seed;
 }
 
-TEST_F(Penguin, ATapLocksOnlyARival) {
+TEST_F(Penguin, ATapOnTheBattlefieldLocksOnlyARival) {
     start();
     choose(PrototypeWeapon::PettyPenguin);
+    tapWorld(fighter(0).Position());
+    EXPECT_FALSE(battle().Rack().LockedTarget());
+    battle().View().Pan(fighter(1).Position() - battle().View().GetCamera().Position());
+    RunFrames();
+    tapWorld(fighter(1).Position());
+    EXPECT_EQ(battle().Rack().LockedTarget(), &fighter(1));
     EXPECT_FALSE(battle().Rack().SelectTargetAt(fighter(0).Position()));
     EXPECT_FALSE(battle().Rack().CanFire());
     EXPECT_FALSE(battle().Rack().FireSelectedWeapon(0.0f, 20.0f));

@@ -52,6 +52,8 @@ protected:
         Tap(TILES.at(weapon));
         ASSERT_EQ(battle().Rack().SelectedWeapon(), weapon);
     }
+    /// Taps the battlefield where it shows that point of the world.
+    void tapWorld(Vec2 point) { Tap(battle().View().GetCamera().WorldToScreen(point) / Document().Scale()); }
     /// Chooses the weapon, aims, and taps Fire.
     void fire(PrototypeWeapon weapon, float angle = -90.0f, float powerPercent = 50.0f) {
         choose(weapon);
