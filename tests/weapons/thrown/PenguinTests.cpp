@@ -3,6 +3,7 @@
 #include "battle/orchestration/PenguinFamily.h"
 #include "engine/physics/Physics.h"
 #include "terrain/PhysicsLayers.h"
+#include "weapons/PettyPenguinBlast.h"
 #include "weapons/PettyPenguinFlightVisual.h"
 #include "weapons/PettyPenguinProjectile.h"
 
@@ -60,6 +61,22 @@ TEST_F(Penguin, FliesOverTheGroundBetween) {
     EXPECT_TRUE(detoured);
     ASSERT_TRUE(awaitSettling());
     EXPECT_LE(fighter(1).Health(), 60.0f) << "map " << seed;
+}
+
+TEST_F(Penguin, StrikesItsVictimOnceAndSparesItTheSplash) {
+    start();
+    SlugController& victim = fighter(1);
+    const FighterList twice{&fighter(0), &victim, &victim};
+    for (const float heading : {-5.0f, 5.0f}) {
+        victim.RestoreHealth();
+        const Vec2 was = victim.Velocity();
+        PettyPenguinBlast::Apply(battle().GetBattlefield().Terrain(), twice, victim.Position(), &victim,
+                                 {heading, -3.0f});
+        EXPECT_FLOAT_EQ(victim.Health(), 100.0f - PettyPenguinBlast::DIRECT_DAMAGE);
+        EXPECT_NEAR(victim.Velocity().x - was.x, std::copysign(PettyPenguinBlast::DIRECT_KNOCK.x, heading), 1e-3f);
+        EXPECT_NEAR(victim.Velocity().y - was.y, PettyPenguinBlast::DIRECT_KNOCK.y, 1e-3f);
+    }
+    EXPECT_EQ(fighter(0).Health(), 100.0f);
 }
 
 TEST_F(Penguin, ATapOnTheBattlefieldLocksOnlyARival) {
