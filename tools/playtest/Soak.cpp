@@ -57,7 +57,7 @@ void playGame(const SoakOptions& options, SoakTotals& totals) {
     driver.SetScreen({1280, 720});
     driver.Start(HOME_SCENE);
     SoakWatch watch(driver);
-    SoakPlayers players(driver, watch, options.Seed + totals.Matches, options.Mischief);
+    SoakPlayers players(driver, watch, options.Seed + totals.Matches, options.Mischief, totals.Matches);
     const int first = totals.Matches;
     try {
         while (first + players.Matches() < options.Matches) {

@@ -90,8 +90,8 @@ constexpr std::array KEYS{Key::A,  Key::C,    Key::D,     Key::J,     Key::S,   
 
 } // namespace
 
-SoakPlayers::SoakPlayers(Driver& driver, SoakWatch& watch, int seed, bool mischief)
-    : mDriver(driver), mWatch(watch), mRandom(seed), mbMischief(mischief) {}
+SoakPlayers::SoakPlayers(Driver& driver, SoakWatch& watch, int seed, bool mischief, int matchesBefore)
+    : mDriver(driver), mWatch(watch), mRandom(seed), mbMischief(mischief), mMatchesBefore(matchesBefore) {}
 
 void SoakPlayers::PlayMatch() {
     ++mMatches;
@@ -116,11 +116,12 @@ void SoakPlayers::PlayMatch() {
         const Match& match = battle()->GetMatch();
         mFamilies.insert(battle()->World().ShapeFamily);
         for (const auto& fighter : match.Combatants()) mKinds.insert(fighter->Type());
-        fmt::print("match {}: map {} of family {}, {} against {}, won by team {} after {} shots\n", mMatches,
-                   battle()->World().Seed, battle()->World().ShapeFamily, NameOf(match.Combatants()[0]->Type()),
-                   NameOf(match.Combatants()[1]->Type()), match.WinningTeam(), mShots);
+        fmt::print("match {}: map {} of family {}, {} against {}, won by team {} after {} shots\n",
+                   mMatchesBefore + mMatches, battle()->World().Seed, battle()->World().ShapeFamily,
+                   NameOf(match.Combatants()[0]->Type()), NameOf(match.Combatants()[1]->Type()), match.WinningTeam(),
+                   mShots);
     } else {
-        fmt::print("match {} undecided after {} turns\n", mMatches, MOST_TURNS);
+        fmt::print("match {} undecided after {} turns\n", mMatchesBefore + mMatches, MOST_TURNS);
     }
     leaveMatch();
 }
@@ -301,8 +302,9 @@ void SoakPlayers::turnAimTo(float degrees) {
     RandomWorldPreview& field = *battle();
     const float turn = Repeat(degrees - field.Aim().AimAngle() + 180.0f, 360.0f) - 180.0f;
     if (std::abs(turn) < 0.5f) return;
-    if (mRandom.Next(2) == 0 && mDriver.Shows("touch-aim")) {
-        mDriver.Press("touch-aim");
+    const std::optional<Vec2> pad = mRandom.Next(2) == 0 ? reach("touch-aim") : std::nullopt;
+    if (pad) {
+        mDriver.Press(*pad);
         mDriver.Drag({turn / TouchControls::AIM_DEGREES_PER_UNIT, 0.0f});
         mDriver.Release();
         mWatch.Observe();
@@ -370,14 +372,19 @@ void SoakPlayers::tidy() {
 
 void SoakPlayers::leaveMatch() {
     if (!battle()) return;
-    const int choice = mRandom.Next(4);
-    if (battle()->Hud().IsMatchResultVisible()) {
-        tap(choice == 0 ? "result-home" : "result-rematch");
-    } else if (choice == 0 || !tap("match-menu-actions") || !tap("match-action-restart")) {
-        tap("touch-home");
-    }
+    const bool over = battle()->Hud().IsMatchResultVisible();
+    // The result card comes in with a flourish.
+    if (over) run(0.5 * SECOND);
+    const bool home = mRandom.Next(4) == 0;
+    bool left = over ? tap(home ? "result-home" : "result-rematch")
+                     : !home && tap("match-menu-actions") && tap("match-action-restart");
+    if (!left) left = tap("touch-home");
     tap("confirmation-confirm");
     tidy();
+    if (!left) {
+        mWatch.Fail("there was no way out of the match: " + describe());
+        mDriver.Start(HOME_SCENE);
+    }
 }
 
 /// One of the things that a player's restless hands, a phone or a window manager might do.
@@ -472,21 +479,25 @@ std::string SoakPlayers::describe() {
                        mDriver.GetPlatform().GetScreen().Size.y);
 }
 
-bool SoakPlayers::tap(std::string_view name, int finger) {
-    if (!mDriver.Shows(name)) return false;
+std::optional<Vec2> SoakPlayers::reach(std::string_view name) {
+    if (!mDriver.Shows(name)) return std::nullopt;
     Element& element = mDriver.Find(name);
-    if (!element.IsEnabled()) return false;
-    Vec2 center;
+    if (!element.IsEnabled()) return std::nullopt;
     try {
-        center = mDriver.Reach(element);
+        return mDriver.Reach(element);
     } catch (const InvalidOperationError&) {
-        return false;
+        return std::nullopt;
     }
+}
+
+bool SoakPlayers::tap(std::string_view name, int finger) {
+    const std::optional<Vec2> center = reach(name);
+    if (!center) return false;
     if (finger == Driver::FINGER && mRandom.Next(3) == 0) {
-        mDriver.MoveTo(center, MOUSE_POINTER);
-        mDriver.Tap(center, MOUSE_POINTER);
+        mDriver.MoveTo(*center, MOUSE_POINTER);
+        mDriver.Tap(*center, MOUSE_POINTER);
     } else {
-        mDriver.Tap(center, finger);
+        mDriver.Tap(*center, finger);
     }
     mWatch.Observe();
     return true;

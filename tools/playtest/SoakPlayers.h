@@ -12,7 +12,8 @@ namespace Brindax::Gameplay {
 /// everything in between.
 class SoakPlayers {
 public:
-    SoakPlayers(Driver& driver, SoakWatch& watch, int seed, bool mischief);
+    /// `matchesBefore` were played in earlier games, for the numbers in messages.
+    SoakPlayers(Driver& driver, SoakWatch& watch, int seed, bool mischief, int matchesBefore = 0);
 
     /// One whole match, from the home screen or as a rematch, until someone wins or the players give up on it.
     void PlayMatch();
@@ -45,6 +46,8 @@ private:
     /// The state of the battle, for a failure.
     std::string describe();
 
+    /// The centre of what a player can see, reach and use, if it is such.
+    std::optional<Vec2> reach(std::string_view name);
     /// Taps what a player can see and reach, and tells whether it could.
     bool tap(std::string_view name, int finger = Driver::FINGER);
     void holdKey(Key key, double seconds);
@@ -56,6 +59,7 @@ private:
     SeededRandom mRandom;
     bool mbMischief;
     std::vector<PrototypeWeapon> mDeck;
+    int mMatchesBefore;
     int mMatches = 0;
     int mShots = 0;
     int mTurns = 0;
