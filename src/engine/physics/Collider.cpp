@@ -8,6 +8,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Object.h"
 
+#include <glm/common.hpp>
+
 namespace Brindax::Engine {
 
 int Collider::Layer() const {
@@ -41,6 +43,12 @@ Vec2 Collider::ClosestPoint(Vec2 point) const {
             nearest = separation;
     });
     return nearest.Distance > 0.0f && nearest.Distance < UNLIMITED ? point - nearest.Normal * nearest.Distance : point;
+}
+
+void Collider::VisitPiecesAlong(Vec2 origin, Vec2 direction, float distance, RayVisitor& visitor) const {
+    const Vec2 end = origin + direction * distance;
+    ForEachPiece(*this, Rect::Between(glm::min(origin, end), glm::max(origin, end)),
+                 [&](const PlacedShape& piece) { visitor.Visit(piece); });
 }
 
 Vec2 Collider::Origin() const {

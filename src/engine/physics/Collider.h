@@ -32,6 +32,16 @@ public:
         ~PieceVisitor() = default;
     };
 
+    /// Receives the pieces that a ray may meet, in no particular order, and answers how far along the ray anything
+    /// still matters. The answers never grow.
+    class RayVisitor {
+    public:
+        virtual float Visit(const PlacedShape& piece) = 0;
+
+    protected:
+        ~RayVisitor() = default;
+    };
+
     int Layer() const;
     bool IsTrigger() const { return mRole == ColliderRole::Trigger; }
     /// None for a static collider.
@@ -54,6 +64,9 @@ public:
 
     /// Visits at least the pieces that reach into `area`.
     virtual void VisitPieces(const Rect& area, PieceVisitor& visitor) const = 0;
+    /// Visits at least the pieces that the ray from `origin` along the unit vector `direction` meets within the
+    /// distance that the visitor last answered, at first `distance`.
+    virtual void VisitPiecesAlong(Vec2 origin, Vec2 direction, float distance, RayVisitor& visitor) const;
 
 protected:
     explicit Collider(ColliderRole role) : mRole(role) {}

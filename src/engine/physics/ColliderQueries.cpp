@@ -49,6 +49,21 @@ Start examineStart(const PlacedShape& probe, const Collider& collider) {
     return start;
 }
 
+/// `Collider::VisitPiecesAlong` with a function.
+template <typename Function>
+void forEachPieceAlong(const Collider& collider, Vec2 origin, Vec2 direction, float distance, Function function) {
+    struct Visitor final : Collider::RayVisitor {
+        explicit Visitor(Function& function) : Call(function) {}
+        float Visit(const PlacedShape& piece) override { return Call(piece); }
+        Function& Call;
+    } visitor(function);
+    collider.VisitPiecesAlong(origin, direction, distance, visitor);
+}
+
+bool isPoint(Shape shape) {
+    return shape.HalfCore == Vec2(0.0f) && shape.Radius == 0.0f;
+}
+
 /// At equal distances the surface that faces the cast wins, whatever the order in which the pieces came.
 bool isBefore(const RayEntry& entry, const CastHit& hit, Vec2 direction) {
     if (entry.Distance != hit.Distance) return entry.Distance < hit.Distance;
@@ -83,13 +98,22 @@ std::optional<CastHit> CastAtCollider(const PlacedShape& probe, Vec2 direction, 
     }
 
     std::optional<CastHit> hit;
-    ForEachPiece(collider, areaSwept(lifted, direction * distance), [&](const PlacedShape& piece) {
+    const auto consider = [&](const PlacedShape& piece) {
         const auto entry = EnterShape(lifted.Center, direction, GrownBy(piece, probe.Form));
         if (!entry || entry->Distance > distance || (hit && !isBefore(*entry, *hit, direction))) return;
         const Vec2 centroid = lifted.Center + direction * entry->Distance;
         const Vec2 point = ClosestCorePoint(centroid, piece) + entry->Normal * piece.Form.Radius;
         hit = CastHit{&collider, point, entry->Normal, centroid, entry->Distance};
-    });
+    };
+    if (isPoint(probe.Form)) {
+        // Only what lies before the nearest hit so far can still win, or tie with it.
+        forEachPieceAlong(collider, lifted.Center, direction, distance, [&](const PlacedShape& piece) {
+            consider(piece);
+            return hit ? hit->Distance : distance;
+        });
+    } else {
+        ForEachPiece(collider, areaSwept(lifted, direction * distance), consider);
+    }
     return hit;
 }
 

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+class b2BroadPhase;
+
 namespace Brindax::Engine {
 
 /// One solid collider made of many rectangles that do not overlap, each in a numbered path slot. A change takes effect
@@ -24,6 +26,8 @@ public:
     const Outline& MergedOutline() const;
 
     void VisitPieces(const Rect& area, PieceVisitor& visitor) const override;
+    /// Walks the broad phase with the ray, which stops looking beyond what the visitor answers.
+    void VisitPiecesAlong(Vec2 origin, Vec2 direction, float distance, RayVisitor& visitor) const override;
 
 private:
     void CreateFixtures() override;
@@ -32,6 +36,7 @@ private:
     std::size_t indexOf(int slot) const;
     void createFixture(std::size_t index);
     void destroyFixture(std::size_t index);
+    const b2BroadPhase& broadPhase() const;
 
     std::vector<Corners> mPaths;
     std::vector<b2Fixture*> mFixtures;

@@ -77,9 +77,12 @@ std::optional<CastHit> Physics::Cast(Shape shape, Vec2 origin, Vec2 direction, f
 std::span<CastHit> Physics::CastAll(Shape shape, Vec2 origin, Vec2 direction, float distance, QueryFilter filter,
                                     std::span<CastHit> buffer) const {
     std::span<CastHit> hits = buffer.first(0);
+    if (buffer.empty()) return hits;
     for (Collider* collider : mColliders) {
         if (!filter.Accepts(*collider)) continue;
-        const auto hit = CastAtCollider({shape, origin}, direction, distance, *collider);
+        // Once the buffer is full, a hit only gets in if it is nearer than the last one.
+        const float reach = hits.size() == buffer.size() ? std::min(distance, hits.back().Distance) : distance;
+        const auto hit = CastAtCollider({shape, origin}, direction, reach, *collider);
         if (!hit) continue;
 
         const auto rank = static_cast<std::size_t>(

@@ -1,6 +1,8 @@
 #include "PhysicsFixture.h"
 
 #include "engine/core/Errors.h"
+#include "engine/physics/ColliderQueries.h"
+#include "engine/physics/Geometry.h"
 
 #include <array>
 #include <random>
@@ -70,6 +72,54 @@ TEST_F(QueryTest, CastsAgreeWithWalkingInTinySteps) {
         EXPECT_NEAR(gapBetween({{}, hit->Point}, {probe, hit->Centroid}), 0, 1e-4f);
     }
     EXPECT_GT(hitCount, 200);
+}
+
+TEST_F(QueryTest, RaysFindTheNearestOfManyPieces) {
+    // Rows of pixels with holes, like a cratered map. A ray stops searching at what it has found so far, so it must
+    // still find every piece that is nearer, or as near and facing it more.
+    std::mt19937 generator(11);
+    const auto random = [&](float low, float high) { return std::uniform_real_distribution(low, high)(generator); };
+    std::vector<Corners> rectangles;
+    for (int y = 0; y < 48; ++y) {
+        for (int x = 0, run = 1; x < 48; x += run) {
+            run = std::uniform_int_distribution(1, 6)(generator);
+            if (random(0, 1) > 0.35f) rectangles.push_back({Vec2(x, y) * PIXEL, Vec2(x + run, y + 1) * PIXEL});
+        }
+    }
+    std::vector<PlacedShape> pieces;
+    ForEachPiece(AddGround(rectangles), EVERYWHERE, [&](const PlacedShape& piece) { pieces.push_back(piece); });
+    ASSERT_EQ(pieces.size(), rectangles.size());
+
+    int hitCount = 0;
+    for (int trial = 0; trial < 3000; ++trial) {
+        SCOPED_TRACE(trial);
+        Vec2 origin{random(-0.5f, 3.5f), random(-0.5f, 3.5f)};
+        Vec2 direction = Normalized(DirectionOf(random(0, 360)));
+        // Along the seams between pixels, where pieces tie.
+        if (trial % 3 == 1) origin.x = std::round(origin.x / PIXEL) * PIXEL, direction = {0, trial % 2 ? 1 : -1};
+        if (trial % 3 == 2) origin.y = std::round(origin.y / PIXEL) * PIXEL, direction = {trial % 2 ? 1 : -1, 0};
+        const float reach = trial % 7 == 0 ? UNLIMITED : random(0.1f, 4);
+        const bool clear = std::ranges::all_of(
+            pieces, [&](const PlacedShape& piece) { return SeparationOf(origin, piece).Distance > 0.02f; });
+        if (!clear) continue;
+
+        std::optional<RayEntry> nearest;
+        for (const PlacedShape& piece : pieces) {
+            const auto entry = EnterShape(origin, direction, piece);
+            if (!entry || entry->Distance > reach) continue;
+            const bool facesMore = nearest && entry->Distance == nearest->Distance &&
+                                   Dot(entry->Normal, direction) < Dot(nearest->Normal, direction);
+            if (!nearest || entry->Distance < nearest->Distance || facesMore) nearest = entry;
+        }
+        const auto hit = GetPhysics().CastRay(origin, direction, reach, ALL);
+        ASSERT_EQ(hit.has_value(), nearest.has_value());
+        if (!hit) continue;
+        ++hitCount;
+        EXPECT_EQ(hit->Distance, nearest->Distance);
+        EXPECT_EQ(hit->Normal, nearest->Normal);
+        EXPECT_TRUE(IsNear(hit->Point, origin + direction * nearest->Distance));
+    }
+    EXPECT_GT(hitCount, 500);
 }
 
 TEST_F(QueryTest, StartsInsideTouchingAndOnSeams) {
