@@ -108,6 +108,8 @@ void SoakPlayers::PlayMatch() {
         playTurn();
     }
     if (!battle()) return;
+    // The last turn may still be settling.
+    awaitTurn();
     if (battle()->GetMatch().TurnState() == ETurnState::GameOver) {
         if (!runUntil([this] { return battle()->Hud().IsMatchResultVisible(); }, 10.0 * SECOND)) {
             mWatch.Fail("the match ended without its result card");
@@ -372,9 +374,12 @@ void SoakPlayers::tidy() {
 
 void SoakPlayers::leaveMatch() {
     if (!battle()) return;
+    // The result card follows the end of the match, and comes in with a flourish.
+    if (battle()->GetMatch().TurnState() == ETurnState::GameOver) {
+        runUntil([this] { return battle()->Hud().IsMatchResultVisible(); }, 10.0 * SECOND);
+        run(0.5 * SECOND);
+    }
     const bool over = battle()->Hud().IsMatchResultVisible();
-    // The result card comes in with a flourish.
-    if (over) run(0.5 * SECOND);
     const bool home = mRandom.Next(4) == 0;
     bool left = over ? tap(home ? "result-home" : "result-rematch")
                      : !home && tap("match-menu-actions") && tap("match-action-restart");
