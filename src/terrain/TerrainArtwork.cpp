@@ -4,6 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Object.h"
 #include "terrain/DestructibleTerrain.h"
+#include "terrain/LandmassRenderer.h"
 
 #include <glm/common.hpp>
 
@@ -68,7 +69,7 @@ void TerrainArtwork::Initialize(DestructibleTerrain& terrain, std::span<const st
     MaterialPtr ground = createMaterial(terrain, shader, createCoverageTexture(mask, groundCoverage));
     if (landmassTexture) {
         dressAsLandmass(*ground, *landmassTexture, grassFringeTexture);
-        addLandmass(mask, landmassTexture, std::move(ground));
+        addLandmass(mask, groundCoverage, landmassTexture, std::move(ground));
         mGroundRenderer->SetEnabled(false);
     } else {
         mGroundRenderer->SetMaterial(std::move(ground));
@@ -108,11 +109,10 @@ MaterialPtr TerrainArtwork::createMaterial(const DestructibleTerrain& terrain, c
     return material;
 }
 
-void TerrainArtwork::addLandmass(const TerrainMask& mask, const TexturePtr& texture, MaterialPtr material) {
+void TerrainArtwork::addLandmass(const TerrainMask& mask, std::span<const std::uint8_t> groundCoverage,
+                                 const TexturePtr& texture, MaterialPtr material) {
     Object& object = GetObject().CreateChild("Destructible landmass texture");
-    object.SetLocalScale(Vec2(mask.Width(), mask.Height()) / Vec2(texture->Size()));
-    object.Add<SpriteRenderer>(Sprite::Whole(texture, Vec2(0.0f), mask.PixelsPerUnit()), LANDMASS_ORDER)
-        .SetMaterial(std::move(material));
+    object.Add<LandmassRenderer>(texture, mask, groundCoverage, LANDMASS_ORDER).SetMaterial(std::move(material));
     mLayers.emplace_back(&object);
 }
 

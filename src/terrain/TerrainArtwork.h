@@ -39,7 +39,8 @@ private:
     void OnDestroy() override;
 
     MaterialPtr createMaterial(const DestructibleTerrain& terrain, const ShaderPtr& shader, TexturePtr coverage) const;
-    void addLandmass(const TerrainMask& mask, const TexturePtr& texture, MaterialPtr material);
+    void addLandmass(const TerrainMask& mask, std::span<const std::uint8_t> groundCoverage, const TexturePtr& texture,
+                     MaterialPtr material);
     void addLayer(const TerrainArtworkLayer& layer, float pixelsPerUnit, MaterialPtr material);
 
     std::optional<EdgeField> mEdges;
