@@ -1,5 +1,8 @@
 #include "battle/RandomWorldPreview.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/UiDocument.h"
 #include "presentation/SceneNames.h"
 #include "support/Driver.h"
 
@@ -51,6 +54,45 @@ void BM_BattleFrameWholeMapInFlight(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BattleFrameWholeMapInFlight)->Unit(benchmark::kMillisecond);
+
+/// The parts of a battle frame, drawn one at a time; `Clear` draws nothing but the empty screen.
+enum class Pass { Clear, Skyline, Landmass, Objects, Water, Weather, Rest, Hud };
+
+Pass passOf(const Object& object) {
+    for (const Object* part = &object; part; part = part->Parent()) {
+        const std::string& name = part->Name();
+        if (name == "Battle skyline") return Pass::Skyline;
+        if (name == "Destructible landmass texture") return Pass::Landmass;
+        if (name == "Detailed destructible artwork") return Pass::Objects;
+        if (name == "Choppy water") return Pass::Water;
+        if (name.starts_with("Weather overlay")) return Pass::Weather;
+    }
+    return Pass::Rest;
+}
+
+/// While aiming at the default zoom, one pass alone. The time counts every thread, the rasteriser's too, which the
+/// machine's other work disturbs less than the time on the clock.
+void BM_BattlePass(benchmark::State& state) {
+    const auto pass = static_cast<Pass>(state.range(0));
+    Battle battle;
+    battle.Frame();
+    for (Component* component : battle.GetScene().Components()) {
+        if (dynamic_cast<Drawable*>(component))
+            component->SetEnabled(component->IsActiveAndEnabled() && passOf(component->GetObject()) == pass);
+    }
+    Renderer& renderer = battle.GetRuntime().GetRenderer();
+    UiDocument* const hud = pass == Pass::Hud ? battle.GetRuntime().GetDocument() : nullptr;
+    for (auto _ : state) {
+        renderer.DrawWorld(battle.GetScene(), SCREEN);
+        if (hud) renderer.DrawOverlay([&](Canvas& canvas) { hud->Paint(canvas); });
+        renderer.Finish();
+    }
+}
+BENCHMARK(BM_BattlePass)
+    ->ArgName("pass")
+    ->DenseRange(0, static_cast<int>(Pass::Hud))
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 /// From the release of the finger on Play Random Battle until the battle's first frame has been drawn.
 void BM_PlayRandomBattleToFirstFrame(benchmark::State& state) {
