@@ -1,6 +1,7 @@
 #include "battle/orchestration/WeaponTraits.h"
 
 #include "engine/Runtime.h"
+#include "engine/resources/Resources.h"
 #include "presentation/PrototypeVisuals.h"
 #include "weapons/AssassinArtwork.h"
 #include "weapons/FatChanceArtwork.h"
@@ -45,6 +46,15 @@ SpritePtr mealBox(PrototypeVisuals& visuals) {
     return UnhappyMealArtwork::Get(visuals).Box();
 }
 
+/// A prop too long to read at the size of an icon has a square picture of its own.
+template <const char* Name>
+SpritePtr squareIcon(PrototypeVisuals& visuals) {
+    return visuals.GetRuntime().GetResources().LoadSprite(Name);
+}
+
+constexpr char KICKBACK_JACK_ICON[] = "Weapons/kickback-jack-icon";
+constexpr char LINT_LASSO_ICON[] = "Weapons/lint-lasso-icon";
+
 template <SpritePtr (PrototypeVisuals::*Getter)()>
 SpritePtr sprite(PrototypeVisuals& visuals) {
     return (visuals.*Getter)();
@@ -78,10 +88,9 @@ constexpr std::array<WeaponTraits, 27> TABLE{{
      fatChanceBomb},
     {KickbackJack, "Kickback Jack", "Kickback Jack", Plain, "", "Pop",
      "Kickback Jack — face a nearby foe and Pop for 18 damage. You spring backward even on a miss.",
-     sprite<&PrototypeVisuals::KickbackJackSprite>},
+     squareIcon<KICKBACK_JACK_ICON>},
     {LintLasso, "Lint Lasso", "Lint Lasso", Plain, "", "Yank",
-     "Face a nearby foe and Yank. Deals 12 damage and pulls them toward you.",
-     sprite<&PrototypeVisuals::LintLassoSprite>},
+     "Face a nearby foe and Yank. Deals 12 damage and pulls them toward you.", squareIcon<LINT_LASSO_ICON>},
     {FleaSiphon, "Flea Siphon", "Flea Siphon", Plain, "", "Sip",
      "Face a nearby foe and Sip to drain up to 10 HP into your own health.",
      sprite<&PrototypeVisuals::FleaSiphonSprite>},
