@@ -62,5 +62,18 @@ void PhysicsCastOverTheGround(benchmark::State& state) {
 }
 BENCHMARK(PhysicsCastOverTheGround)->Unit(benchmark::kMicrosecond);
 
+// A fighter looks for the ground ahead with rays like these, which cross many columns before they reach it.
+void PhysicsRayOntoTheGround(benchmark::State& state) {
+    Hills hills;
+    const Physics& physics = hills.GetRuntime().GetPhysics();
+    float x = 0.0f;
+    for (auto _ : state) {
+        x = Repeat(x + 0.37f, COLUMNS * PIXEL);
+        const Vec2 origin(x, hillHeight(x) + 1.25f);
+        benchmark::DoNotOptimize(physics.CastRay(origin, {0.6f, -0.8f}, 3.5f, ~0u));
+    }
+}
+BENCHMARK(PhysicsRayOntoTheGround)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 } // namespace Brindax::Gameplay
