@@ -38,11 +38,7 @@ bool AssassinFamily::Start(const LaunchOrder& /*order*/) {
     const auto deployment = AlienAssassinAttack::TryGetDeployment(&owner, target);
     if (!deployment) return false;
     const AssassinArtwork& art = AssassinArtwork::Get(mContext.Visuals);
-    if (art.Poses().empty() || !mContext.CurrentMatch.Turns()->BeginShot(false)) return false;
-    mContext.Signals.CancelTouchInput.Raise();
-    mContext.Signals.AimInvalidated.Raise();
-    mContext.View.SetMeleeTarget(nullptr);
-    mContext.View.SetFollowActiveSlug(true);
+    if (art.Poses().empty() || !beginShot()) return false;
 
     Object& object = mContext.Root.CreateChild("Alien Assassin");
     mAssassin = &object.Add<AlienAssassinAttack>();
@@ -74,19 +70,9 @@ void AssassinFamily::Update(float /*deltaTime*/) {
     if (valid) mMarker->GetObject().SetPosition(mTarget->ProjectileHitCollider().Bounds().Center());
 }
 
-void AssassinFamily::Equip(PrototypeWeapon /*weapon*/) {
-    mTarget = nullptr;
+void AssassinFamily::Equip(PrototypeWeapon weapon) {
     mNextLock = unscaledNow(mContext) + LOCK_RETRY_SECONDS;
-    for (const auto& fighter : mContext.CurrentMatch.Combatants()) {
-        if (isValidTarget(fighter.Get())) {
-            mTarget = fighter;
-            return;
-        }
-    }
-}
-
-bool AssassinFamily::CanFire(PrototypeWeapon /*weapon*/) const {
-    return isValidTarget(mTarget.Get());
+    TargetLockFamily::Equip(weapon);
 }
 
 bool AssassinFamily::SelectTargetAt(Vec2 position) {
@@ -94,17 +80,11 @@ bool AssassinFamily::SelectTargetAt(Vec2 position) {
     const UiDocument* document = mContext.Root.GetRuntime().GetDocument();
     const float rootHeight = document ? document->Root().LayoutBox().Height : 0.0f;
     // The camera's height is twice its half-height, as the interface's root is its whole height.
-    float best =
+    const float reach =
         std::max(SMALLEST_TAP_REACH, 2.0f * camera.HalfHeight() * TAP_REACH_ON_SCREEN / std::max(1.0f, rootHeight));
-    SlugController* candidate = nullptr;
-    for (const auto& fighter : mContext.CurrentMatch.Combatants()) {
-        if (!fighter || fighter.Get() == mContext.CurrentMatch.ActiveCombatant() || !fighter->IsAlive()) continue;
-        const float distance = fighter->DistanceToHitArea(position);
-        if (distance < best && isValidTarget(fighter.Get())) {
-            candidate = fighter.Get();
-            best = distance;
-        }
-    }
+    // A nearer fighter that cannot be struck does not hide one behind it, and a miss keeps the old lock.
+    SlugController* candidate =
+        nearestFighter(position, reach, [this](auto* fighter) { return isValidTarget(fighter); });
     if (!candidate) return false;
     mTarget = candidate;
     return true;

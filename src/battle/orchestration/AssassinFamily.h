@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/orchestration/WeaponFamily.h"
+#include "battle/orchestration/TargetLockFamily.h"
 
 namespace Brindax::Engine {
 class SpriteRenderer;
@@ -11,29 +11,26 @@ namespace Brindax::Gameplay {
 class AlienAssassinAttack;
 
 /// The Alien Assassin, sent against a rival locked beforehand: only one beside which the alien can stand and strike.
-class AssassinFamily final : public WeaponFamily {
+class AssassinFamily final : public TargetLockFamily {
 public:
-    using WeaponFamily::WeaponFamily;
+    using TargetLockFamily::TargetLockFamily;
 
     bool Handles(PrototypeWeapon weapon) const override { return weapon == PrototypeWeapon::AlienAssassin; }
     bool Start(const LaunchOrder& order) override;
     void Clear() override;
     void Update(float deltaTime) override;
     void Equip(PrototypeWeapon weapon) override;
-    bool CanFire(PrototypeWeapon weapon) const override;
     bool SelectTargetAt(Vec2 position) override;
-    SlugController* LockedTarget() const override { return mTarget.Get(); }
     std::optional<Framing> CameraFraming() const override;
     std::optional<std::string> Status() const override;
 
     AlienAssassinAttack* CurrentAssassin() const { return mAssassin.Get(); }
 
 private:
-    bool isValidTarget(const SlugController* target) const;
+    bool isValidTarget(const SlugController* target) const override;
     void onFinished();
 
     Ref<AlienAssassinAttack> mAssassin;
-    Ref<SlugController> mTarget;
     Ref<SpriteRenderer> mMarker;
     float mNextLock = 0.0f;
 };

@@ -34,11 +34,7 @@ Vec2 hitAreaCenter(const SlugController& fighter) {
 bool PenguinFamily::Start(const LaunchOrder& /*order*/) {
     if (!isValidTarget(mTarget.Get())) return false;
     PenguinArtwork& art = PenguinArtwork::Get(mContext.Visuals);
-    if (art.Poses().empty() || art.Foam().empty() || !mContext.CurrentMatch.Turns()->BeginShot(false)) return false;
-    mContext.Signals.CancelTouchInput.Raise();
-    mContext.Signals.AimInvalidated.Raise();
-    mContext.View.SetMeleeTarget(nullptr);
-    mContext.View.SetFollowActiveSlug(true);
+    if (art.Poses().empty() || art.Foam().empty() || !beginShot()) return false;
 
     SlugController& owner = *mContext.CurrentMatch.ActiveCombatant();
     const auto facing = static_cast<float>(owner.FacingDirection());
@@ -81,31 +77,9 @@ void PenguinFamily::Update(float /*deltaTime*/) {
     if (chased || valid) mMarker->GetObject().SetPosition(hitAreaCenter(chased ? *chased : *mTarget));
 }
 
-void PenguinFamily::Equip(PrototypeWeapon /*weapon*/) {
-    mTarget = nullptr;
-    for (const auto& fighter : mContext.CurrentMatch.Combatants()) {
-        if (isValidTarget(fighter.Get())) {
-            mTarget = fighter;
-            return;
-        }
-    }
-}
-
-bool PenguinFamily::CanFire(PrototypeWeapon /*weapon*/) const {
-    return isValidTarget(mTarget.Get());
-}
-
 bool PenguinFamily::SelectTargetAt(Vec2 position) {
-    mTarget = nullptr;
-    float best = TAP_REACH;
-    for (const auto& fighter : mContext.CurrentMatch.Combatants()) {
-        if (!isValidTarget(fighter.Get())) continue;
-        const float distance = fighter->DistanceToHitArea(position);
-        if (distance < best) {
-            mTarget = fighter;
-            best = distance;
-        }
-    }
+    // A tap away from every rival clears the lock.
+    mTarget = nearestFighter(position, TAP_REACH, [this](auto* fighter) { return isValidTarget(fighter); });
     return bool(mTarget);
 }
 

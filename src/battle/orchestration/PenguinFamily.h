@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/orchestration/WeaponFamily.h"
+#include "battle/orchestration/TargetLockFamily.h"
 
 namespace Brindax::Engine {
 class LineRenderer;
@@ -13,18 +13,15 @@ class PettyPenguinProjectile;
 
 /// The Petty Penguin, a homing missile that chases a rival locked beforehand. An orange ring marks the lock, and
 /// then the fighter chased.
-class PenguinFamily final : public WeaponFamily {
+class PenguinFamily final : public TargetLockFamily {
 public:
-    using WeaponFamily::WeaponFamily;
+    using TargetLockFamily::TargetLockFamily;
 
     bool Handles(PrototypeWeapon weapon) const override { return weapon == PrototypeWeapon::PettyPenguin; }
     bool Start(const LaunchOrder& order) override;
     void Clear() override;
     void Update(float deltaTime) override;
-    void Equip(PrototypeWeapon weapon) override;
-    bool CanFire(PrototypeWeapon weapon) const override;
     bool SelectTargetAt(Vec2 position) override;
-    SlugController* LockedTarget() const override { return mTarget.Get(); }
     std::optional<Framing> CameraFraming() const override;
     std::optional<std::string> Status() const override;
 
@@ -32,12 +29,11 @@ public:
     PettyPenguinBurst* CurrentPenguinBurst() const { return mBurst.Get(); }
 
 private:
-    bool isValidTarget(const SlugController* target) const;
+    bool isValidTarget(const SlugController* target) const override;
     void onImpact(Vec2 point, SlugController* directHit);
     void finish();
 
     Ref<PettyPenguinProjectile> mPenguin;
-    Ref<SlugController> mTarget;
     Ref<LineRenderer> mMarker;
     Ref<PettyPenguinBurst> mBurst;
 };

@@ -21,7 +21,7 @@ constexpr int MARKER_ORDER = 3;
 
 } // namespace
 
-WinchFamily::WinchFamily(const WeaponContext& context) : WeaponFamily(context) {
+WinchFamily::WinchFamily(const WeaponContext& context) : TargetLockFamily(context) {
     mContext.Time.FrozenChanged.Subscribe(*this, [this](bool frozen) {
         if (WedgieWinch* winch = mWinch.Get()) winch->SetAudioPaused(frozen);
     });
@@ -33,11 +33,7 @@ bool WinchFamily::Start(const LaunchOrder& /*order*/) {
     const WinchArtwork& art = WinchArtwork::Get(mContext.Visuals);
     const SpriteSheet& poses = art.CharacterFrames(target->Type());
     const SpriteSheet& claws = art.ClawFrames();
-    if (poses.empty() || claws.empty() || !mContext.CurrentMatch.Turns()->BeginShot(false)) return false;
-    mContext.Signals.CancelTouchInput.Raise();
-    mContext.Signals.AimInvalidated.Raise();
-    mContext.View.SetMeleeTarget(nullptr);
-    mContext.View.SetFollowActiveSlug(true);
+    if (poses.empty() || claws.empty() || !beginShot()) return false;
 
     mWinch = &mContext.Root.CreateChild("Wedgie Winch").Add<WedgieWinch>();
     mWinch->Begin(*mContext.CurrentMatch.ActiveCombatant(), *target, poses, claws, mContext.Visuals.SharedMaterial(),
@@ -63,32 +59,11 @@ void WinchFamily::Update(float /*deltaTime*/) {
     if (valid) mMarker->SetPosition(mTarget->GetObject().Position() + MARKER_OFFSET);
 }
 
-void WinchFamily::Equip(PrototypeWeapon /*weapon*/) {
-    mTarget = nullptr;
-    for (const auto& fighter : mContext.CurrentMatch.Combatants()) {
-        if (fighter.Get() != mContext.CurrentMatch.ActiveCombatant() && WedgieWinch::CanTarget(fighter.Get())) {
-            mTarget = fighter;
-            return;
-        }
-    }
-}
-
-bool WinchFamily::CanFire(PrototypeWeapon /*weapon*/) const {
-    return WedgieWinch::CanTarget(mTarget.Get());
-}
-
 bool WinchFamily::SelectTargetAt(Vec2 position) {
-    SlugController* candidate = nullptr;
-    float best = TAP_REACH;
-    for (const auto& fighter : mContext.CurrentMatch.Combatants()) {
-        if (!fighter || !fighter->IsAlive()) continue;
-        const float distance = fighter->DistanceToHitArea(position);
-        if (distance < best) {
-            candidate = fighter.Get();
-            best = distance;
-        }
-    }
-    mTarget = WedgieWinch::CanTarget(candidate) ? candidate : nullptr;
+    // The nearest living fighter, the shooter too, takes the tap even when it cannot be winched: then nobody is locked.
+    SlugController* candidate =
+        nearestFighter(position, TAP_REACH, [](const SlugController* fighter) { return fighter->IsAlive(); });
+    mTarget = isValidTarget(candidate) ? candidate : nullptr;
     return bool(mTarget);
 }
 
@@ -106,6 +81,14 @@ std::optional<std::string> WinchFamily::Status() const {
     case WedgieWinch::WinchPhase::Holding: return "Wedgie lift!";
     default: return "Wedgie bounce " + std::to_string(winch->BounceCount()) + "/3";
     }
+}
+
+bool WinchFamily::isValidTarget(const SlugController* target) const {
+    return WedgieWinch::CanTarget(target);
+}
+
+bool WinchFamily::isDefaultTarget(const SlugController* target) const {
+    return target != mContext.CurrentMatch.ActiveCombatant() && isValidTarget(target);
 }
 
 void WinchFamily::finish() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/orchestration/WeaponFamily.h"
+#include "battle/orchestration/TargetLockFamily.h"
 
 namespace Brindax::Gameplay {
 
@@ -8,7 +8,7 @@ class WedgieWinch;
 
 /// The Wedgie Winch, which hoists a fighter chosen beforehand, the shooter's own too, and drops it. A green bar under
 /// the fighter marks the lock.
-class WinchFamily final : public WeaponFamily {
+class WinchFamily final : public TargetLockFamily {
 public:
     explicit WinchFamily(const WeaponContext& context);
 
@@ -16,20 +16,18 @@ public:
     bool Start(const LaunchOrder& order) override;
     void Clear() override;
     void Update(float deltaTime) override;
-    void Equip(PrototypeWeapon weapon) override;
-    bool CanFire(PrototypeWeapon weapon) const override;
     bool SelectTargetAt(Vec2 position) override;
-    SlugController* LockedTarget() const override { return mTarget.Get(); }
     std::optional<Framing> CameraFraming() const override;
     std::optional<std::string> Status() const override;
 
     WedgieWinch* CurrentWinch() const { return mWinch.Get(); }
 
 private:
+    bool isValidTarget(const SlugController* target) const override;
+    bool isDefaultTarget(const SlugController* target) const override;
     void finish();
 
     Ref<WedgieWinch> mWinch;
-    Ref<SlugController> mTarget;
     Ref<Object> mMarker;
 };
 
