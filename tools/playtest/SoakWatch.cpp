@@ -3,7 +3,7 @@
 #include "battle/orchestration/WeaponTraits.h"
 #include "terrain/DestructibleTerrain.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <bit>
 #include <cmath>
@@ -49,13 +49,31 @@ void SoakWatch::RecordMatchEnd(RandomWorldPreview& battle) {
 }
 
 void SoakWatch::RecordMatchStart(RandomWorldPreview& battle) {
-    const std::size_t objects = mDriver.GetScene().Objects().size();
-    const auto [known, added] = mObjectsBySeed.try_emplace(battle.World().Seed, objects);
-    if (!added && objects > known->second) {
-        Fail(fmt::format("{} objects are left over from the last match on map {}", objects - known->second,
-                         battle.World().Seed));
+    // A match may begin with the opening delivery's crate on the ground or already taken, so supplies are not counted.
+    const auto isSupply = [](std::string_view name) { return name.starts_with("Ammo") || name.starts_with("Health"); };
+    std::map<std::string, int> objects;
+    int total = 0;
+    for (const auto& object : mDriver.GetScene().Objects()) {
+        if (isSupply(object->Name())) continue;
+        ++objects[object->Name()];
+        ++total;
     }
-    known->second = std::min(known->second, objects);
+    const auto [known, added] = mObjectsBySeed.try_emplace(battle.World().Seed, objects);
+    if (added) return;
+    int before = 0;
+    std::vector<std::string> grown;
+    for (const auto& [name, count] : known->second) before += count;
+    for (const auto& [name, count] : objects) {
+        const auto earlier = known->second.find(name);
+        const int more = count - (earlier == known->second.end() ? 0 : earlier->second);
+        if (more > 0) grown.push_back(fmt::format("{} × \"{}\"", more, name));
+    }
+    // A fighter of another kind has other names, so only a growth in all counts is a leftover.
+    if (total > before) {
+        Fail(fmt::format("the last match on map {} left {} objects over: {}", battle.World().Seed, total - before,
+                         fmt::join(grown, ", ")));
+    }
+    known->second = std::move(objects);
 }
 
 void SoakWatch::Fail(std::string what) {

@@ -53,8 +53,8 @@ private:
     double mBuriedSeconds = 0.0;
     bool mbShotExpected = false;
     bool mbTurnEndExpected = false;
-    /// Objects in the scene besides the map's own, at the start of the last match on each map.
-    std::map<int, std::size_t> mObjectsBySeed;
+    /// How many objects of each name the scene held at the start of the last match on each map.
+    std::map<int, std::map<std::string, int>> mObjectsBySeed;
 };
 
 } // namespace Brindax::Gameplay
