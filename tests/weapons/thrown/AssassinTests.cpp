@@ -96,18 +96,11 @@ TEST_F(Assassin, WithoutItsSheetsTheWeaponIsRefusedAndTheLockHasNoPicture) {
 
 TEST_F(Assassin, LeavesNothingBehindAtAnyPhase) {
     startWithRoom();
-    battle().RestartMatch();
-    RunFrames();
-    const std::size_t objects = GetScene().Objects().size();
-    for (const double seconds : {0.1, 1.3, 2.0}) {
-        ASSERT_TRUE(awaitInput());
+    expectRestartsLeaveNothing({0.1, 1.3, 2.0}, [this](double seconds) {
         choose(PrototypeWeapon::AlienAssassin);
         Tap("touch-fire");
         RunSeconds(seconds);
-        battle().RestartMatch();
-        RunFrames();
-        EXPECT_EQ(GetScene().Objects().size(), objects) << seconds;
-    }
+    });
 }
 
 } // namespace

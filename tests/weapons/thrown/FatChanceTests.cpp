@@ -83,19 +83,12 @@ TEST_F(FatChance, ABombIntoTheSeaSinksWithoutACloud) {
 
 TEST_F(FatChance, LeavesNothingBehindAtAnyPhase) {
     start();
-    battle().RestartMatch();
-    RunFrames();
-    const std::size_t objects = GetScene().Objects().size();
-    for (const double seconds : {0.5, 2.5, 6.0}) {
-        ASSERT_TRUE(awaitInput());
+    expectRestartsLeaveNothing({0.5, 2.5, 6.0}, [this](double seconds) {
         choose(PrototypeWeapon::FatChance);
         ASSERT_TRUE(battle().Rack().SelectTargetAt(fighter(1).Position()));
         Tap("touch-fire");
         RunSeconds(seconds);
-        battle().RestartMatch();
-        RunFrames();
-        EXPECT_EQ(GetScene().Objects().size(), objects) << seconds;
-    }
+    });
 }
 
 } // namespace

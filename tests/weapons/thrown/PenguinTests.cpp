@@ -108,19 +108,13 @@ TEST_F(Penguin, EndsTheShotOnceWhenItsTargetDiesOnTheWay) {
 
 TEST_F(Penguin, LeavesNothingBehindAtAnyPhase) {
     start();
-    battle().RestartMatch();
-    RunFrames();
-    const std::size_t objects = GetScene().Objects().size();
-    for (const double seconds : {0.0, 0.3, 3.0}) {
-        ASSERT_TRUE(awaitInput());
+    expectRestartsLeaveNothing({0.0, 0.3, 3.0}, [this](double seconds) {
+        EXPECT_FALSE(GetScene().FindObject("Penguin white smoke trail"));
         choose(PrototypeWeapon::PettyPenguin);
         Tap("touch-fire");
         RunUntil([this] { return penguins().CurrentPenguinBurst() != nullptr; }, seconds);
-        battle().RestartMatch();
-        RunFrames();
-        EXPECT_EQ(GetScene().Objects().size(), objects) << seconds;
-        EXPECT_FALSE(GetScene().FindObject("Penguin white smoke trail"));
-    }
+    });
+    EXPECT_FALSE(GetScene().FindObject("Penguin white smoke trail"));
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
 #include <map>
 
 namespace Brindax::Gameplay {
@@ -64,6 +66,21 @@ protected:
     }
     /// Away from the rival, as hard as it goes: far off the map, into the sea.
     float awayFromRival() { return fighter(1).Position().x > active().Position().x ? 135.0f : 45.0f; }
+
+    /// Restarts the match once after each of `waits`, each time with a shot that `fire` starts and keeps going for
+    /// the wait: nothing of the shot may stay behind.
+    void expectRestartsLeaveNothing(std::initializer_list<double> waits, const std::function<void(double)>& fire) {
+        battle().RestartMatch();
+        RunFrames();
+        const std::size_t objects = GetScene().Objects().size();
+        for (const double seconds : waits) {
+            ASSERT_TRUE(awaitInput());
+            fire(seconds);
+            battle().RestartMatch();
+            RunFrames();
+            EXPECT_EQ(GetScene().Objects().size(), objects) << seconds;
+        }
+    }
 
     template <typename T>
     T& family() {
