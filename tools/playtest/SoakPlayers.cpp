@@ -123,7 +123,7 @@ void SoakPlayers::PlayMatch() {
                    NameOf(match.Combatants()[0]->Type()), NameOf(match.Combatants()[1]->Type()), match.WinningTeam(),
                    mShots);
     } else {
-        fmt::print("match {} undecided after {} turns\n", mMatchesBefore + mMatches, MOST_TURNS);
+        fmt::print("match {} undecided after {} turns: {}\n", mMatchesBefore + mMatches, MOST_TURNS, describe());
     }
     leaveMatch();
 }
