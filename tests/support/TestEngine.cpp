@@ -1,5 +1,7 @@
 #include "support/TestEngine.h"
 
+#include "engine/core/Profiling.h"
+
 namespace Brindax::Gameplay {
 
 Object& TestEngine::CreateObject(std::string name, Vec2 position) {
@@ -9,7 +11,7 @@ Object& TestEngine::CreateObject(std::string name, Vec2 position) {
 }
 
 void TestEngine::RunFrames(int count) {
-    for (int frame = 0; frame < count; ++frame) mRuntime.Update();
+    for (int frame = 0; frame < count; ++frame) update();
 }
 
 void TestEngine::RunSeconds(double seconds) {
@@ -26,9 +28,16 @@ void TestEngine::RunSteps(int count) {
 bool TestEngine::RunUntil(const std::function<bool()>& done, double seconds) {
     for (double elapsed = 0.0; elapsed < seconds; elapsed += mPlatform.NextFrameTime()) {
         if (done()) return true;
-        mRuntime.Update();
+        update();
     }
     return done();
+}
+
+void TestEngine::update() {
+    if (!mFrameObserver) return mRuntime.Update();
+    const Timestamp start = TimestampNow();
+    mRuntime.Update();
+    mFrameObserver(MillisecondsBetween(start, TimestampNow()));
 }
 
 } // namespace Brindax::Gameplay

@@ -26,9 +26,15 @@ public:
     /// Runs frames until `done` holds, for `seconds` at most, and tells whether it came to hold.
     bool RunUntil(const std::function<bool()>& done, double seconds);
 
+    /// Is told after each frame how long its work took, in real milliseconds.
+    void ObserveFrames(std::function<void(double)> observer) { mFrameObserver = std::move(observer); }
+
 private:
+    void update();
+
     HeadlessPlatform mPlatform;
     Runtime mRuntime{mPlatform, Runtime::FailurePolicy::Throw};
+    std::function<void(double)> mFrameObserver;
 };
 
 } // namespace Brindax::Gameplay
