@@ -135,7 +135,7 @@ TEST(Scene, ChangesAtTheEndOfTheFrameAndDisablesAllBeforeDestroyingAny) {
 }
 
 TEST(PreferenceStore, SurvivesAnInterruptedSaveAndReadsADamagedFileAsEmpty) {
-    const std::string file = testing::TempDir() + "thudmarsh-store-test.txt";
+    const std::string file = FreshTemporaryFile("store-test.txt");
     HeadlessPlatform first(file);
     first.GetPreferences().SetInt("Key", 7);
     first.GetPreferences().Save();

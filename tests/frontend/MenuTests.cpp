@@ -251,8 +251,7 @@ TEST_F(Menu, KeepsToTheSafeAreaInEitherOrientation) {
 }
 
 TEST(MenuRestart, KeepsTheComfortSettingsButNotTheRoster) {
-    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "menu-restart-preferences";
-    std::filesystem::remove(file);
+    const std::filesystem::path file = FreshTemporaryFile("menu-restart-preferences");
     {
         Driver first(file);
         first.Start(HOME_SCENE);

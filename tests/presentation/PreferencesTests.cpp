@@ -10,9 +10,7 @@ namespace {
 /// Where a test keeps its preferences, empty at first.
 std::filesystem::path freshFile() {
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    auto file = std::filesystem::path(testing::TempDir()) / (std::string(test->name()) + "-preferences.txt");
-    std::filesystem::remove(file);
-    return file;
+    return FreshTemporaryFile(std::string(test->name()) + "-preferences.txt");
 }
 
 class Preferences : public testing::Test {

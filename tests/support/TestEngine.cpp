@@ -2,6 +2,8 @@
 
 #include "engine/core/Profiling.h"
 
+#include <unistd.h>
+
 namespace Brindax::Gameplay {
 
 Object& TestEngine::CreateObject(std::string name, Vec2 position) {
@@ -38,6 +40,13 @@ void TestEngine::update() {
     const Timestamp start = TimestampNow();
     mRuntime.Update();
     mFrameObserver(MillisecondsBetween(start, TimestampNow()));
+}
+
+std::filesystem::path FreshTemporaryFile(std::string_view name) {
+    auto file =
+        std::filesystem::temp_directory_path() / ("thudmarsh-" + std::to_string(getpid()) + "-" + std::string(name));
+    std::filesystem::remove(file);
+    return file;
 }
 
 } // namespace Brindax::Gameplay

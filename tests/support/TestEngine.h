@@ -37,4 +37,8 @@ private:
     std::function<void(double)> mFrameObserver;
 };
 
+/// A file of that name for this test program alone, so that test runs side by side never share one. It does not
+/// exist yet.
+std::filesystem::path FreshTemporaryFile(std::string_view name);
+
 } // namespace Brindax::Gameplay
