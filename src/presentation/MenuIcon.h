@@ -10,8 +10,6 @@ class MenuIcon final : public Element {
 public:
     explicit MenuIcon(std::string_view key);
 
-    const std::string& IconKey() const { return mKey; }
-
     void PaintContent(const ContentPainter& painter) const override;
 
 private:

@@ -51,7 +51,6 @@ public:
     /// The main figures, in two lines.
     std::string PerformanceSummary() const;
 
-    bool DebugVisible() const { return mbDebugVisible; }
     void SetDebugVisible(bool visible);
 
     /// At the end of every synchronisation.

@@ -26,8 +26,6 @@ public:
     /// Stops listening and removes the numbers.
     void Clear();
 
-    int ActiveCalloutCount() const { return static_cast<int>(mCallouts.size()); }
-
 private:
     struct Callout {
         Ref<SlugController> Actor;

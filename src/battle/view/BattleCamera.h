@@ -64,8 +64,6 @@ public:
     Vec2 LastImpactPosition() const { return mLastImpactPosition; }
     void SetLastImpactPosition(Vec2 position) { mLastImpactPosition = position; }
     float ImpactCameraHoldRemaining() const { return mImpactCameraHoldRemaining; }
-    float ImpactCameraKickRemaining() const { return mImpactCameraKickRemaining; }
-    Vec2 ImpactCameraKickOffset() const { return mImpactCameraKickOffset; }
 
 private:
     void followAftermath(float deltaTime);

@@ -167,15 +167,6 @@ void Canvas::Faded(double alpha, const Drawing& drawing) {
     cairo_paint_with_alpha(Cairo(), alpha);
 }
 
-void Canvas::Tinted(Color tint, const Drawing& drawing) {
-    Faded(1, [&] {
-        drawing();
-        cairo_set_operator(Cairo(), CAIRO_OPERATOR_ATOP);
-        setColor(tint);
-        cairo_paint(Cairo());
-    });
-}
-
 void Canvas::trace(const Shape& shape) {
     for (const Shape::Contour& contour : shape.Contours) {
         cairo_new_sub_path(Cairo());

@@ -64,8 +64,6 @@ public:
     void Placed(const Placement& placement, const Drawing& drawing);
     void Inside(const Shape& clip, const Drawing& drawing);
     void Faded(double alpha, const Drawing& drawing);
-    /// Washes what `drawing` draws with `tint`, as strongly as the tint's alpha.
-    void Tinted(Color tint, const Drawing& drawing);
 
     /// For what the kit does not offer.
     cairo_t* Cairo() const { return mCairo.get(); }
