@@ -68,7 +68,8 @@ constexpr Area FromTopLeft(SheetSize size, Area area, float scale = 1) {
 constexpr Area EvenCell(SheetSize size, int columns, int rows, int frame) {
     const float width = float(size.Width) / float(columns);
     const float height = float(size.Height) / float(rows);
-    return {width * float(frame % columns), height * float(rows - 1 - frame / columns), width, height};
+    const int row = frame / columns;
+    return {width * float(frame % columns), height * float(rows - 1 - row), width, height};
 }
 
 /// A cell of a grid whose lines are rounded down to whole pixels.
@@ -322,7 +323,8 @@ constexpr FrameCut CutPimpHand(SheetSize size, int frame) {
     constexpr std::array<Fraction, 6> PIVOTS{
         {{0.58f, 0.055f}, {0.53f, 0.055f}, {0.47f, 0.055f}, {0.41f, 0.075f}, {0.33f, 0.075f}, {0.38f, 0.075f}}};
     const float side = ColumnWidth(size, 3);
-    return {{side * float(frame % 3), side * float(1 - frame / 3), side, side}, PIVOTS[frame], side / 1.9f};
+    const int row = frame / 3;
+    return {{side * float(frame % 3), side * float(1 - row), side, side}, PIVOTS[frame], side / 1.9f};
 }
 
 inline constexpr Sheet PINEAPPLE{"Weapons/angry-pineapple", 24, CutPineapple};

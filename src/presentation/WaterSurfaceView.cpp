@@ -4,7 +4,6 @@
 #include "engine/scene/Object.h"
 #include "presentation/PrototypeVisuals.h"
 
-#include <ranges>
 
 namespace Brindax::Gameplay {
 namespace {
@@ -120,7 +119,7 @@ void WaterSurfaceView::OnFrame(float deltaTime) {
     animateSurface(deltaTime);
 
     const auto hasEnded = [](const auto& effect) { return effect.Root->IsDoomed(); };
-    for (SinkEffect& sink : std::views::reverse(mSinks)) updateSink(sink, deltaTime);
+    for (auto sink = mSinks.rbegin(); sink != mSinks.rend(); ++sink) updateSink(*sink, deltaTime);
     std::erase_if(mSinks, hasEnded);
     for (Bubble& bubble : mBubbles) updateBubble(bubble, deltaTime);
     std::erase_if(mBubbles, hasEnded);

@@ -44,7 +44,8 @@ void blur(const TerrainMask& mask, const RectInt& box, std::vector<Lanes>& scrat
     const int readWidth = width + 2 * REACH;
     const int left = box.X - REACH;
 
-    scratch.assign(static_cast<std::size_t>(HISTORY + readWidth + (2 + RING_ROWS) * width), 0);
+    const int length = HISTORY + readWidth + (2 + RING_ROWS) * width;
+    scratch.assign(static_cast<std::size_t>(length), 0);
     Lanes* const source = scratch.data() + HISTORY;
     Lanes* const slopes = source + readWidth;
     Lanes* const sums = slopes + width;

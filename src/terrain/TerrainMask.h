@@ -33,7 +33,9 @@ public:
     Vec2 PixelCenterToWorld(int x, int y) const { return mOrigin + (Vec2(x, y) + 0.5f) / mPixelsPerUnit; }
 
     /// Where a pixel is in the spans below, and in any other grid of the mask's size.
-    std::size_t IndexOf(int x, int y) const { return static_cast<std::size_t>(x + y * mWidth); }
+    std::size_t IndexOf(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(mWidth) + static_cast<std::size_t>(x);
+    }
     /// 1 for solid and 0 for empty: as the pixels are now, and as `Reset` restores them.
     std::span<const std::uint8_t> Pixels() const { return mPixels; }
     std::span<const std::uint8_t> InitialPixels() const { return mOriginal; }

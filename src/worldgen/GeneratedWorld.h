@@ -48,7 +48,9 @@ struct GeneratedWorld {
     static constexpr int GROUND_RIGHT = Width - EdgeVoidWidth;
     static constexpr std::size_t CELL_COUNT = Width * Height;
 
-    static constexpr std::size_t IndexOf(int x, int y) { return static_cast<std::size_t>(x + y * Width); }
+    static constexpr std::size_t IndexOf(int x, int y) {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(Width) + static_cast<std::size_t>(x);
+    }
 
     /// An empty map.
     explicit GeneratedWorld(int seed) : Seed(seed) {}

@@ -84,6 +84,7 @@ int ShoreHeight(int distance, int inlandHeight) {
 std::vector<int> CreateHeights(SeededRandom& random, ProfileFamily family) {
     const Profile profile(random);
     std::vector<int> heights;
+    heights.reserve(GeneratedWorld::Width);
     for (int x = 0; x < GeneratedWorld::Width; ++x) {
         heights.push_back(profile.HeightAt(x / (GeneratedWorld::Width - 1.0), family));
     }

@@ -73,6 +73,7 @@ std::vector<WorldLayerArt> chooseLayers(const std::vector<WorldLayerArt>& layers
     std::ranges::sort(roles);
 
     std::vector<WorldLayerArt> chosen;
+    chosen.reserve(roles.size());
     for (const WorldLayerRole role : roles) chosen.push_back(random.Pick(layersWithRole(layers, role)));
     return chosen;
 }

@@ -10,7 +10,9 @@ struct WorldObjectArt {
     /// Pixels with at least this alpha are solid.
     static constexpr std::uint8_t SOLID_ALPHA = 128;
 
-    Color32 PixelAt(int x, int y) const { return Pixels[static_cast<std::size_t>(x + y * Width)]; }
+    Color32 PixelAt(int x, int y) const {
+        return Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(Width) + static_cast<std::size_t>(x)];
+    }
     bool IsSolid(int x, int y) const { return PixelAt(x, y).A >= SOLID_ALPHA; }
 
     std::string Id;

@@ -27,7 +27,7 @@ constexpr float RING_RADIUS_PER_WIDTH = 4.0f;
 
 } // namespace
 
-void MissileTrajectoryPreview::Initialize(MaterialPtr material) {
+void MissileTrajectoryPreview::Initialize(const MaterialPtr& material) {
     mPoints.reserve(EXPECTED_POINTS);
     mLine = &createLine("Full missile trajectory", material);
     mEndpoint = &createLine("Predicted impact", material);

@@ -24,7 +24,7 @@ enum class PreviewShot { Missile, Pineapple, Toad };
 class MissileTrajectoryPreview final : public Component {
 public:
     /// Creates the two lines, hidden.
-    void Initialize(MaterialPtr material);
+    void Initialize(const MaterialPtr& material);
 
     /// Predicts and draws the shot that `owner` would fire now, at most ten times a second of real time. `power` is the
     /// launch speed; `cameraSize` the camera's half-height, which the line's width follows.
