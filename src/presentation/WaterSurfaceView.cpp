@@ -4,7 +4,6 @@
 #include "engine/scene/Object.h"
 #include "presentation/PrototypeVisuals.h"
 
-
 namespace Brindax::Gameplay {
 namespace {
 

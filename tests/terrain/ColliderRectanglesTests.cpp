@@ -93,6 +93,7 @@ protected:
 
     std::vector<RectInt> planned(int count) const {
         std::vector<RectInt> slots;
+        slots.reserve(static_cast<std::size_t>(count));
         for (int slot = 0; slot < count; ++slot) slots.push_back(cache[slot].Rectangle);
         return slots;
     }

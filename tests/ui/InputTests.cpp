@@ -25,7 +25,7 @@ protected:
         if (!mRoot) mRoot = &build(SHEET);
         return *mRoot;
     }
-    Button& button(Element& parent, std::string name) {
+    Button& button(Element& parent, const std::string& name) {
         Button& made = parent.Add<Button>({name}, name);
         made.Clicked.Subscribe([this, name] { mClicks.push_back(name); });
         return made;

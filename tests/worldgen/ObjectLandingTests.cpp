@@ -19,6 +19,7 @@ WorldObjectArt artOf(int width, int height, const std::function<bool(int, int)>&
 
 std::vector<int> surface(const std::function<int(int)>& heightAt) {
     std::vector<int> heights;
+    heights.reserve(GeneratedWorld::Width);
     for (int x = 0; x < GeneratedWorld::Width; ++x) heights.push_back(heightAt(x));
     return heights;
 }

@@ -37,6 +37,7 @@ Shots Standing(const std::vector<Pose>& poses, double pivotHeight = 0) {
 /// `count` poses of `action`, from time 0 to `end`.
 std::vector<Pose> Film(Pose (*action)(double), int count, double end = 1) {
     std::vector<Pose> poses;
+    poses.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) poses.push_back(action(end * i / (count - 1)));
     return poses;
 }

@@ -14,6 +14,7 @@ constexpr int RINGS = 8;
 
 void DrawRings(Canvas& canvas, const Body& body, const Shape& head) {
     std::vector<Shape> rings;
+    rings.reserve(RINGS);
     for (int i = 0; i < RINGS; ++i) rings.push_back(body.Segment(0.02 + 0.112 * i, i == 0 ? 1 : 0.66));
     for (const Shape& ring : rings) canvas.Silhouette(ring);
     canvas.Silhouette(head);
