@@ -66,7 +66,8 @@ TEST_F(WorldBakingTest, AnUnusableObjectIsNamed) {
 
 /// How much the green of one column, or row, differs from that of the next, which for the last is the first.
 int StepAfter(const Image& image, int line, bool rows) {
-    const auto [width, height] = image.Size();
+    const int width = image.Size().Width;
+    const int height = image.Size().Height;
     const auto green = [&](int across, int along) {
         return int((rows ? image.Pixel(along, across % height) : image.Pixel(across % width, along)) >> 8 & 255);
     };

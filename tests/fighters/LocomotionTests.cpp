@@ -15,7 +15,8 @@ public:
     Ramp(float slope, bool mirrored = false) {
         SetGround(SIZE, [=](int x, int y) {
             const int column = mirrored ? SIZE.x - 1 - x : x;
-            const int top = std::clamp(int(std::floor(slope * float(column - SIZE.x / 2))) + SIZE.y / 2, 96, 464);
+            const int fromMiddle = column - SIZE.x / 2;
+            const int top = std::clamp(int(std::floor(slope * float(fromMiddle))) + SIZE.y / 2, 96, 464);
             return y < top;
         });
     }

@@ -33,8 +33,9 @@ protected:
 
     static Rect cellOf(std::size_t index) {
         constexpr std::size_t PER_ROW = 6;
-        return {12.0f + 120.0f * static_cast<float>(index % PER_ROW),
-                12.0f + 70.0f * static_cast<float>(index / PER_ROW), 2.0f * CELL, CELL};
+        const std::size_t row = index / PER_ROW;
+        return {12.0f + 120.0f * static_cast<float>(index % PER_ROW), 12.0f + 70.0f * static_cast<float>(row),
+                2.0f * CELL, CELL};
     }
 
     /// The pixels of a cell that are mostly of one channel, from its top left corner.

@@ -15,7 +15,9 @@ FighterArena::FighterArena() {
 DestructibleTerrain& FighterArena::SetGround(Vec2i size, const std::function<bool(int x, int y)>& isSolid) {
     std::vector<std::uint8_t> solidity(static_cast<std::size_t>(size.x * size.y));
     for (int y = 0; y < size.y; ++y) {
-        for (int x = 0; x < size.x; ++x) solidity[static_cast<std::size_t>(x + y * size.x)] = isSolid(x, y) ? 1 : 0;
+        for (int x = 0; x < size.x; ++x)
+            solidity[static_cast<std::size_t>(y) * static_cast<std::size_t>(size.x) + static_cast<std::size_t>(x)] =
+                isSolid(x, y) ? 1 : 0;
     }
     Discard(mTerrain);
     mTerrain = &CreateObject("Terrain").Add<DestructibleTerrain>();

@@ -40,7 +40,8 @@ protected:
     static std::vector<std::uint8_t> block(RectInt box) {
         std::vector<std::uint8_t> pixels(WIDTH * HEIGHT);
         for (int y = box.Y; y < box.Y + box.Height; ++y) {
-            for (int x = box.X; x < box.X + box.Width; ++x) pixels[static_cast<std::size_t>(x + y * WIDTH)] = 1;
+            for (int x = box.X; x < box.X + box.Width; ++x)
+                pixels[static_cast<std::size_t>(y) * WIDTH + static_cast<std::size_t>(x)] = 1;
         }
         return pixels;
     }

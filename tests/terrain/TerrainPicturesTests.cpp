@@ -85,7 +85,8 @@ protected:
 
     static TerrainMask maskWith(const std::vector<Vec2i>& solid) {
         std::vector<std::uint8_t> pixels(8 * 6);
-        for (const Vec2i pixel : solid) pixels[static_cast<std::size_t>(pixel.x + pixel.y * 8)] = 1;
+        for (const Vec2i pixel : solid)
+            pixels[static_cast<std::size_t>(pixel.y) * 8 + static_cast<std::size_t>(pixel.x)] = 1;
         return TerrainMask(8, 6, 16.0f, Vec2(0.0f), pixels);
     }
 };

@@ -17,7 +17,7 @@ constexpr Color32 SOLID{90, 60, 40, 255};
 /// Solid in the rows from `firstRow` up to, but not including, `endRow`.
 WorldObjectArt artOf(std::string id, int width = 8, int height = 12, int firstRow = 0, int endRow = 12) {
     WorldObjectArt art{.Id = std::move(id), .Width = width, .Height = height};
-    art.Pixels.resize(static_cast<std::size_t>(width * height));
+    art.Pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     for (int y = firstRow; y < std::min(endRow, height); ++y) {
         std::fill_n(art.Pixels.begin() + y * width, width, SOLID);
     }

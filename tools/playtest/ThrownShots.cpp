@@ -190,7 +190,8 @@ void shootAssassin(Studio& studio) {
                                                      {Phase::Charging, "charge"},  {Phase::Firing, "beam"},
                                                      {Phase::Recoiling, "recoil"}, {Phase::Smug, "smug"},
                                                      {Phase::Cloaking, "cloak"},   {Phase::Eyes, "eyes"}};
-    for (const auto& [phase, name] : moments) {
+    for (const auto& [moment, name] : moments) {
+        const Phase phase = moment;
         range.Until([&] { return !range.Family<AssassinFamily>().CurrentAssassin() || assassin.Phase() >= phase; });
         if (!range.Family<AssassinFamily>().CurrentAssassin()) break;
         range.Until([&] { return assassin.PhaseElapsed() >= 0.6f * assassin.PhaseDuration(); }, 1.0);
@@ -215,7 +216,8 @@ void shootWinch(Studio& studio) {
                                                          {Phase::Dropping, "drop"},
                                                          {Phase::Impact, "squash"},
                                                          {Phase::Bouncing, "bounce"}};
-        for (const auto& [phase, moment] : moments) {
+        for (const auto& [reached, moment] : moments) {
+            const Phase phase = reached;
             range.Until([&] { return !range.Family<WinchFamily>().CurrentWinch() || winch.Phase() == phase; });
             if (!range.Family<WinchFamily>().CurrentWinch()) break;
             range.Wait(phase == Phase::Lifting ? 0.4 : 0.05);
