@@ -124,10 +124,10 @@ protected:
         return {.Texture = Texture::White(), .SourceUv = crop, .Bounds = {1, 1, 2, 2}, .Size = {2.0f, 2.0f}};
     }
 
-    void initialize(std::span<const TerrainArtworkLayer> layers, TexturePtr landmass = nullptr,
-                    TexturePtr fringe = nullptr) {
-        object.Add<TerrainArtwork>().Initialize(terrain, std::vector<std::uint8_t>(32, 1), layers, shader,
-                                                std::move(landmass), std::move(fringe));
+    void initialize(std::span<const TerrainArtworkLayer> layers, const TexturePtr& landmass = nullptr,
+                    const TexturePtr& fringe = nullptr) {
+        object.Add<TerrainArtwork>().Initialize(terrain, std::vector<std::uint8_t>(32, 1), layers, shader, landmass,
+                                                fringe);
     }
 
     Object& object;
