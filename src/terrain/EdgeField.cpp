@@ -53,12 +53,16 @@ void blur(const TerrainMask& mask, const RectInt& box, std::vector<Lanes>& scrat
 
     for (int row = 0; row < box.Height + 2 * REACH; ++row) {
         const int y = box.Y - REACH + row;
-        std::fill_n(source, readWidth, 0);
         if (y >= 0 && y < mask.Height()) {
+            // Only the columns beyond the mask's sides are zeroed; the rest is read over.
             const std::size_t rowStart = mask.IndexOf(0, y);
-            const int end = std::min(mask.Width(), left + readWidth);
-            for (int x = std::max(0, left); x < end; ++x)
-                source[x - left] = read(rowStart + static_cast<std::size_t>(x));
+            const int first = std::max(0, left);
+            const int end = std::max(first, std::min(mask.Width(), left + readWidth));
+            std::fill(source, source + (first - left), 0);
+            for (int x = first; x < end; ++x) source[x - left] = read(rowStart + static_cast<std::size_t>(x));
+            std::fill(source + (end - left), source + readWidth, 0);
+        } else {
+            std::fill_n(source, readWidth, 0);
         }
 
         Lanes* const entering = ringRow(row);
