@@ -14,7 +14,7 @@ constexpr float PHASE_TOLERANCE = 1e-5f;
 } // namespace
 
 void FatChanceAirdrop::Launch(Vec2 dropPoint, float dropHeight, float killHeight, WaterSurfaceView* water,
-                              ImpactCallback impact, Callback finished) {
+                              ImpactCallback impact, const Callback& finished) {
     if (!std::isfinite(dropPoint.x) || !std::isfinite(dropHeight) || !std::isfinite(killHeight))
         throw ArgumentError("Fat Chance requires finite drop coordinates.");
     mDropPosition = {dropPoint.x, dropHeight};

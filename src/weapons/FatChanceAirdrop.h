@@ -26,7 +26,7 @@ public:
     /// Only the x of `dropPoint` counts. Throws `ArgumentError` for coordinates that are not finite. An explosion
     /// reports to `impact` and then to `finished`; any other end to `finished` alone.
     void Launch(Vec2 dropPoint, float dropHeight, float killHeight, WaterSurfaceView* water, ImpactCallback impact,
-                Callback finished);
+                const Callback& finished);
 
     DropPhase Phase() const { return mPhase; }
     float ChuteElapsed() const { return mChuteElapsed; }

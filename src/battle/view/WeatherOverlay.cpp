@@ -16,7 +16,7 @@ constexpr int SPARE_TILES = 3;
 
 } // namespace
 
-WeatherOverlay::WeatherOverlay(Object& parent, const WorldLayerArt& weather, int seed, MaterialPtr material)
+WeatherOverlay::WeatherOverlay(Object& parent, const WorldLayerArt& weather, int seed, const MaterialPtr& material)
     : mRoot(&parent.CreateChild("Weather overlay " + weather.Id, GeneratedWorld::SIZE / 2.0f)),
       mRandom(seed ^ SEED_SALT) {
     mSpeed = randomValue(SPEED);

@@ -18,7 +18,7 @@ struct WorldLayerArt;
 class WeatherOverlay {
 public:
     /// `parent` stands at the map's origin.
-    WeatherOverlay(Object& parent, const WorldLayerArt& weather, int seed, MaterialPtr material);
+    WeatherOverlay(Object& parent, const WorldLayerArt& weather, int seed, const MaterialPtr& material);
     WeatherOverlay(const WeatherOverlay&) = delete;
     WeatherOverlay& operator=(const WeatherOverlay&) = delete;
     /// Removes its objects.
