@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiDocument.h"
 #include "frontend/MainMenu.h"
+#include "presentation/SheetCuts.h"
 
 namespace Brindax::Gameplay {
 
@@ -24,6 +25,9 @@ void buildHome(Scene& scene) {
     Object& menu = scene.CreateObject("Main menu");
     menu.Add<UiDocument>();
     menu.Add<MainMenu>(requireStyleSheet(resources, "UI/MainMenu"), resources.LoadTexture("UI/home-artwork"));
+    // Their decoding would hold up the first battle's first frame: it runs while the menu shows.
+    for (const Cuts::Sheet* sheet : Cuts::HAND_LAID_SHEETS) resources.KeepPixels(sheet->Path);
+    resources.PreloadSounds();
 }
 
 /// Loaded for the first battle, and kept for the later ones.

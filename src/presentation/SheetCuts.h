@@ -223,6 +223,10 @@ constexpr FrameCut CutMaggotIdles(SheetSize size, int frame) {
 inline constexpr Sheet MAGGOT_ANIMATION{"Characters/maggot-animation", 64, CutMaggotAnimation, true};
 inline constexpr Sheet MAGGOT_IDLES{"Characters/maggot-idles", 32, CutMaggotIdles, true};
 
+/// The sheets whose pixels the game reads, to find each frame's opaque box.
+inline constexpr std::array HAND_LAID_SHEETS{&MAGGOT_ANIMATION, &MAGGOT_IDLES, &ZLARP_ANIMATION,
+                                             &ZLARP_BACKFLIP,   &ZLARP_DEATH,  &ZLARP_WATER};
+
 /// An idle frame that overlaps its neighbour in the sheet. It is copied into a picture of its own, all of which is
 /// then the frame's rectangle.
 struct Cutout {

@@ -6,9 +6,30 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <ranges>
 
 namespace Brindax::Engine {
 namespace {
+
+/// A mono 16-bit WAV file at 22050 Hz.
+void WriteWav(const std::string& file, const std::vector<std::int16_t>& samples) {
+    const auto bytes = static_cast<std::uint32_t>(samples.size() * sizeof(std::int16_t));
+    std::ofstream stream(file, std::ios::binary);
+    const auto put = [&](auto value) { stream.write(reinterpret_cast<const char*>(&value), sizeof value); };
+    stream << "RIFF";
+    put(std::uint32_t{36 + bytes});
+    stream << "WAVEfmt ";
+    put(std::uint32_t{16});
+    put(std::uint16_t{1});
+    put(std::uint16_t{1});
+    put(std::uint32_t{22050});
+    put(std::uint32_t{44100});
+    put(std::uint16_t{2});
+    put(std::uint16_t{16});
+    stream << "data";
+    put(bytes);
+    stream.write(reinterpret_cast<const char*>(samples.data()), bytes);
+}
 
 class ResourceFolder : public testing::Test, private Log {
 protected:
@@ -52,6 +73,41 @@ TEST_F(ResourceFolder, CorruptFilesAreNamedInTheLogOnce) {
     EXPECT_TRUE(mLog[0].ends_with("noise.wav"));
     EXPECT_TRUE(mLog[1].ends_with("short.png"));
     EXPECT_TRUE(mLog[2].ends_with("spoilt.png"));
+}
+
+TEST_F(ResourceFolder, WhatIsLoadedAheadReadsAsItWouldHaveAndIsReportedOnce) {
+    std::filesystem::create_directory(mFolder + "/Sounds");
+    mPicture.SavePng(mResources.FileOf("sock.png"));
+    mPicture.SavePng(mResources.FileOf("spoilt.png"));
+    std::fstream(mResources.FileOf("spoilt.png")).seekp(-24, std::ios::end) << "spoilt";
+    std::vector<std::int16_t> tone(441);
+    for (std::size_t i = 0; i < tone.size(); ++i) tone[i] = static_cast<std::int16_t>(i % 40 * 500 - 10000);
+    WriteWav(mResources.FileOf("Sounds/tone.wav"), tone);
+    std::ofstream(mResources.FileOf("Sounds/noise.wav")) << "not a sound";
+    const TexturePtr loadedBefore = mResources.LoadTexture("sock");
+
+    mResources.KeepPixels("sock");
+    mResources.KeepPixels("spoilt");
+    mResources.PreloadSounds();
+    mResources.PreloadSounds();
+
+    Resources plain(mFolder, mResources.GetLog());
+    EXPECT_EQ(mResources.LoadTexture("sock"), loadedBefore);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_EQ(mResources.LoadTexture("spoilt")->ReadPixels().Pixels, Image::Filled({1, 2}).Pixels);
+        const AudioClipPtr clip = mResources.LoadSound("Sounds/tone");
+        ASSERT_TRUE(clip);
+        EXPECT_EQ(clip->Name(), "Sounds/tone");
+        EXPECT_TRUE(std::ranges::equal(clip->Samples(), plain.LoadSound("Sounds/tone")->Samples()));
+        EXPECT_FALSE(mResources.LoadSound("Sounds/noise"));
+    }
+    ASSERT_EQ(mLog.size(), 2u);
+    EXPECT_TRUE(std::ranges::any_of(mLog, [](const std::string& line) { return line.ends_with("spoilt.png"); }));
+    EXPECT_TRUE(std::ranges::any_of(mLog, [](const std::string& line) { return line.ends_with("noise.wav"); }));
+
+    plain.KeepPixels("sock");
+    EXPECT_EQ(plain.LoadTexture("sock")->ReadPixels().Pixels, mPicture.Pixels);
+    EXPECT_EQ(plain.LoadTexture("sock")->ReadPixels().Pixels, mPicture.Pixels);
 }
 
 TEST_F(ResourceFolder, PathCanBeHiddenReplacedAndRestored) {

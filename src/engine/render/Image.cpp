@@ -50,6 +50,12 @@ std::optional<Image> Image::FromPng(const std::string& file) {
     return image;
 }
 
+std::future<std::optional<Image>> Image::FromPngInBackground(std::string file) {
+    // The reader's first use sets it up, which must not happen on two threads at once.
+    IMG_Init(IMG_INIT_PNG);
+    return std::async(std::launch::async, [file = std::move(file)] { return FromPng(file); });
+}
+
 std::optional<Vec2i> Image::SizeOfPng(const std::string& file) {
     std::array<char, PNG_START.size() + 2 * sizeof(std::uint32_t)> head{};
     std::array<char, PNG_END.size()> tail{};

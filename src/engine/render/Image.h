@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@ struct Image {
     static Image Filled(Vec2i size, Color32 color = {});
     /// None when the file cannot be read.
     static std::optional<Image> FromPng(const std::string& file);
+    /// The same, decoded on a thread of its own.
+    static std::future<std::optional<Image>> FromPngInBackground(std::string file);
     /// The size alone, without decoding. None unless the file begins and ends as a PNG file does.
     static std::optional<Vec2i> SizeOfPng(const std::string& file);
 

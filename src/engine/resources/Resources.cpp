@@ -6,7 +6,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
+#include <utility>
 
 namespace Brindax::Engine {
 
@@ -41,6 +43,17 @@ Texture::Decoder DecoderOf(const std::string& file, Vec2i size, Log& log) {
     };
 }
 
+/// Pixels decoded once, in the background; the first read waits for them.
+Texture::Decoder KeptDecoderOf(const std::string& file, Vec2i size, Log& log) {
+    std::shared_future<std::optional<Image>> decoding = Image::FromPngInBackground(file).share();
+    return [decoding = std::move(decoding), file, size, &log, isReported = false]() mutable {
+        const std::optional<Image>& image = decoding.get();
+        if (image && image->Size == size) return *image;
+        if (!std::exchange(isReported, true)) ReportCorrupt(log, file);
+        return Image::Filled(size);
+    };
+}
+
 } // namespace
 
 Resources::Resources(std::string folder, Log& log) : mFolder(std::move(folder)), mLog(log) {}
@@ -58,11 +71,19 @@ T Resources::load(Cache<T>& cache, std::string_view path, std::string_view exten
     return loaded;
 }
 
-TexturePtr Resources::LoadTexture(std::string_view path) {
-    return load(mTextures, path, ".png", [this](std::string name, const std::string& file) -> TexturePtr {
+TexturePtr Resources::loadPicture(std::string_view path, DecoderMaker makeDecoder) {
+    return load(mTextures, path, ".png", [&](std::string name, const std::string& file) -> TexturePtr {
         const std::optional<Vec2i> size = Image::SizeOfPng(file);
-        return size ? std::make_shared<Texture>(std::move(name), *size, DecoderOf(file, *size, mLog)) : nullptr;
+        return size ? std::make_shared<Texture>(std::move(name), *size, makeDecoder(file, *size, mLog)) : nullptr;
     });
+}
+
+TexturePtr Resources::LoadTexture(std::string_view path) {
+    return loadPicture(path, DecoderOf);
+}
+
+void Resources::KeepPixels(std::string_view path) {
+    if (!mTextures.contains(path)) loadPicture(path, KeptDecoderOf);
 }
 
 SpritePtr Resources::LoadSprite(std::string_view path) {
@@ -76,7 +97,25 @@ SpritePtr Resources::LoadSprite(std::string_view path) {
 }
 
 AudioClipPtr Resources::LoadSound(std::string_view path) {
-    return load(mSounds, path, ".wav", AudioClip::FromFile);
+    return load(mSounds, path, ".wav", [this](std::string name, const std::string& file) {
+        const auto loading = mLoadingSounds.find(name);
+        if (loading == mLoadingSounds.end()) return AudioClip::FromFile(std::move(name), file);
+        AudioClipPtr clip = loading->second.get();
+        mLoadingSounds.erase(loading);
+        return clip;
+    });
+}
+
+void Resources::PreloadSounds() {
+    constexpr std::string_view EXTENSION = ".wav";
+    std::error_code failure;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(mFolder, failure)) {
+        if (!entry.is_regular_file() || entry.path().extension() != EXTENSION) continue;
+        std::string file = entry.path().string();
+        std::string path = std::filesystem::relative(entry.path(), mFolder).replace_extension().generic_string();
+        if (mSounds.contains(path) || mLoadingSounds.contains(path)) continue;
+        mLoadingSounds.emplace(path, std::async(std::launch::async, AudioClip::FromFile, path, std::move(file)));
+    }
 }
 
 ShaderPtr Resources::LoadShader(std::string_view path) {

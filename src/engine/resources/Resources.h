@@ -4,6 +4,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 
+#include <future>
 #include <map>
 #include <set>
 
@@ -22,10 +23,17 @@ public:
     /// A .png file. This is cheap: the pixels are decoded when they are drawn or read. Should they prove corrupt then,
     /// the error is logged and they are transparent.
     TexturePtr LoadTexture(std::string_view path);
+    /// For a .png file whose pixels are read as well as drawn: it starts decoding now, in the background, and its
+    /// pixels are kept from then on, so that reading them costs a copy and waits at most for the decoding to end. Does
+    /// nothing for a picture that is loaded already.
+    void KeepPixels(std::string_view path);
     /// The whole picture, with its pivot in the centre.
     SpritePtr LoadSprite(std::string_view path);
     /// A .wav file.
     AudioClipPtr LoadSound(std::string_view path);
+    /// Every .wav file of the folder starts loading now, in the background: a later `LoadSound` waits at most for its
+    /// own. Those loaded or loading already are left alone.
+    void PreloadSounds();
     /// A .glsl file.
     ShaderPtr LoadShader(std::string_view path);
     /// Any file as it is, read anew for each call. Here the path includes the extension.
@@ -49,12 +57,15 @@ private:
 
     template <typename T, typename Read>
     T load(Cache<T>& cache, std::string_view path, std::string_view extension, Read read);
+    using DecoderMaker = Texture::Decoder (*)(const std::string& file, Vec2i size, Log& log);
+    TexturePtr loadPicture(std::string_view path, DecoderMaker makeDecoder);
 
     std::string mFolder;
     Log& mLog;
     Cache<TexturePtr> mTextures;
     Cache<SpritePtr> mSprites;
     Cache<AudioClipPtr> mSounds;
+    Cache<std::shared_future<AudioClipPtr>> mLoadingSounds;
     Cache<ShaderPtr> mShaders;
     Cache<std::string> mReplacedTexts;
     std::set<std::string, std::less<>> mHidden;
