@@ -1,6 +1,7 @@
 #include "engine/render/Image.h"
 
 #include "engine/core/Errors.h"
+#include "engine/platform/Background.h"
 
 #include <SDL_image.h>
 
@@ -53,7 +54,7 @@ std::optional<Image> Image::FromPng(const std::string& file) {
 std::future<std::optional<Image>> Image::FromPngInBackground(std::string file) {
     // The reader's first use sets it up, which must not happen on two threads at once.
     IMG_Init(IMG_INIT_PNG);
-    return std::async(std::launch::async, [file = std::move(file)] { return FromPng(file); });
+    return InBackground([file = std::move(file)] { return FromPng(file); });
 }
 
 std::optional<Vec2i> Image::SizeOfPng(const std::string& file) {

@@ -1,12 +1,12 @@
 #include "engine/resources/Resources.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Background.h"
 
 #include <fmt/format.h>
 
 #include <filesystem>
 #include <fstream>
-#include <future>
 #include <sstream>
 #include <utility>
 
@@ -114,7 +114,7 @@ void Resources::PreloadSounds() {
         std::string file = entry.path().string();
         std::string path = std::filesystem::relative(entry.path(), mFolder).replace_extension().generic_string();
         if (mSounds.contains(path) || mLoadingSounds.contains(path)) continue;
-        mLoadingSounds.emplace(path, std::async(std::launch::async, AudioClip::FromFile, path, std::move(file)));
+        mLoadingSounds.emplace(path, InBackground([path, file] { return AudioClip::FromFile(path, file); }));
     }
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <future>
+#include <type_traits>
+
+namespace Brindax::Engine {
+
+/// Frees what the media library keeps for the calling thread.
+void ReleaseThreadState();
+
+/// Runs `work` on a thread of its own; the result is waited for through the future.
+template <typename Work>
+std::future<std::invoke_result_t<Work&>> InBackground(Work work) {
+    return std::async(std::launch::async, [work = std::move(work)]() mutable {
+        struct AtThreadEnd {
+            ~AtThreadEnd() { ReleaseThreadState(); }
+        } atEnd;
+        return work();
+    });
+}
+
+} // namespace Brindax::Engine
