@@ -1,4 +1,5 @@
 #include "engine/core/Errors.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
 #include "hud/HudTest.h"
@@ -38,6 +39,9 @@ TEST_F(Menus, TheWeaponPickerShowsTheEquippedWeaponAndOnlyTheBonusOneDuringABonu
     startBattle();
     Tap("change-weapon");
     EXPECT_EQ(Find("weapon-grid").Children().size(), 27u);
+    for (const Picture* icon : Find("weapon-grid").FindAll<Picture>()) {
+        EXPECT_TRUE(icon->GetTexture()) << "no picture on " << Describe(*icon->Parent());
+    }
     EXPECT_TRUE(Find("weapon-rocket").HasClass("hud-selected"));
     EXPECT_TRUE(ShowsText("Equipped"));
     Tap("weapon-rocket");

@@ -1,7 +1,11 @@
 #include "battle/RandomWorldPreview.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "playtest/Shots.h"
 #include "presentation/SceneNames.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Brindax::Gameplay {
 
@@ -44,6 +48,57 @@ public:
 private:
     Studio& mStudio;
 };
+
+constexpr int GAP = 8;
+constexpr int COLUMNS = 3;
+constexpr Color32 BACKDROP{58, 51, 64, 255};
+
+/// Copies a block of `size` pixels between two corners that count rows from the bottom, as images do.
+void copyBlock(const Image& from, Vec2i fromCorner, Image& to, Vec2i toCorner, Vec2i size) {
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            to.At(toCorner.x + x, toCorner.y + y) = from.At(fromCorner.x + x, fromCorner.y + y);
+        }
+    }
+}
+
+/// The part of the frame under an element, as it is on the screen.
+Image cut(const Image& frame, const Rect& bounds, float scale) {
+    const int left = std::clamp(static_cast<int>(std::floor(bounds.X * scale)), 0, frame.Size.x);
+    const int top = std::clamp(static_cast<int>(std::floor(bounds.Y * scale)), 0, frame.Size.y);
+    const int right = std::clamp(static_cast<int>(std::ceil(bounds.Max().x * scale)), left, frame.Size.x);
+    const int bottom = std::clamp(static_cast<int>(std::ceil(bounds.Max().y * scale)), top, frame.Size.y);
+    Image piece = Image::Filled({right - left, bottom - top});
+    copyBlock(frame, {left, frame.Size.y - bottom}, piece, {0, 0}, piece.Size);
+    return piece;
+}
+
+/// With `corner` counted from the top left.
+void paste(Image& sheet, const Image& piece, Vec2i corner) {
+    copyBlock(piece, {0, 0}, sheet, {corner.x, sheet.Size.y - corner.y - piece.Size.y}, piece.Size);
+}
+
+Vec2i largest(const std::vector<Image>& pieces) {
+    Vec2i size(0);
+    for (const Image& piece : pieces) size = Vec2i(std::max(size.x, piece.Size.x), std::max(size.y, piece.Size.y));
+    return size;
+}
+
+/// Each weapon's tile in the picker beside the power row that shows it chosen, in the picker's order.
+Image contactSheet(const std::vector<Image>& tiles, const std::vector<Image>& rows) {
+    const Vec2i tile = largest(tiles);
+    const Vec2i row = largest(rows);
+    const Vec2i cell(tile.x + GAP + row.x + GAP, std::max(tile.y, row.y) + GAP);
+    const int lines = (static_cast<int>(tiles.size()) + COLUMNS - 1) / COLUMNS;
+    Image sheet = Image::Filled({GAP + COLUMNS * cell.x, GAP + lines * cell.y}, BACKDROP);
+    for (std::size_t index = 0; index < tiles.size(); ++index) {
+        const Vec2i corner(GAP + static_cast<int>(index) / lines * cell.x,
+                           GAP + static_cast<int>(index) % lines * cell.y);
+        paste(sheet, tiles[index], corner);
+        paste(sheet, rows[index], corner + Vec2i(tile.x + GAP, 0));
+    }
+    return sheet;
+}
 
 void shootHud(Studio& studio) {
     HudSession session(studio);
@@ -100,7 +155,34 @@ void shootHud(Studio& studio) {
     studio.Shoot("hud-result-draw");
 }
 
+void shootIcons(Studio& studio) {
+    HudSession session(studio);
+    session.start();
+    const float scale = studio.Document().Scale();
+
+    std::vector<Image> tiles;
+    std::vector<Image> rows;
+    for (std::size_t index = 0;; ++index) {
+        studio.Tap("change-weapon");
+        const std::vector<Button*> choices = studio.Document().Root().FindAll<Button>(
+            [](Button& button) { return button.HasClass("hud-weapon-choice"); });
+        if (index == choices.size()) break;
+        Button& choice = *choices[index];
+        choice.ScrollIntoView();
+        studio.RunSeconds(SETTLING_TIME);
+        tiles.push_back(cut(studio.Screenshot(), choice.Bounds(), scale));
+        studio.Tap(choice);
+        studio.RunSeconds(SETTLING_TIME);
+        rows.push_back(cut(studio.Screenshot(), studio.Find("power-row").Bounds(), scale));
+    }
+    studio.Save("hud-icons", contactSheet(tiles, rows));
+    // The last tile is equipped now, and the picker must open scrolled down to it.
+    studio.RunSeconds(SETTLING_TIME);
+    studio.Shoot("hud-icons-picker-end");
+}
+
 const ShotGroup HUD("hud", shootHud);
+const ShotGroup ICONS("hud-icons", shootIcons);
 
 } // namespace
 

@@ -64,9 +64,13 @@ void Studio::Shoot(std::string_view name) {
             if (!safe.Contains(Vec2(x, y) + 0.5f)) frame.At(x, y) = HARDWARE;
         }
     }
+    Save(name, frame);
+}
+
+void Studio::Save(std::string_view name, const Image& picture) {
     const std::filesystem::path file = mFolder / fmt::format("{}.png", name);
     std::filesystem::create_directories(mFolder);
-    frame.SavePng(file.string());
+    picture.SavePng(file.string());
     fmt::print("{}\n", file.string());
 }
 

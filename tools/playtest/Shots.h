@@ -11,6 +11,8 @@ public:
 
     /// Saves the frame as NAME.png, with what lies outside the safe area blacked out as the hardware would.
     void Shoot(std::string_view name);
+    /// Saves a picture put together from frames as NAME.png.
+    void Save(std::string_view name, const Image& picture);
 
 private:
     std::filesystem::path mFolder;

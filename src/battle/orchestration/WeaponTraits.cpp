@@ -54,6 +54,9 @@ SpritePtr squareIcon(PrototypeVisuals& visuals) {
 
 constexpr char KICKBACK_JACK_ICON[] = "Weapons/kickback-jack-icon";
 constexpr char LINT_LASSO_ICON[] = "Weapons/lint-lasso-icon";
+constexpr char FLEA_SIPHON_ICON[] = "Weapons/flea-siphon-icon";
+constexpr char EGO_PIN_ICON[] = "Weapons/ego-pin-icon";
+constexpr char YARD_SARDINE_ICON[] = "Weapons/yard-sardine-icon";
 
 template <SpritePtr (PrototypeVisuals::*Getter)()>
 SpritePtr sprite(PrototypeVisuals& visuals) {
@@ -92,11 +95,9 @@ constexpr std::array<WeaponTraits, 27> TABLE{{
     {LintLasso, "Lint Lasso", "Lint Lasso", Plain, "", "Yank",
      "Face a nearby foe and Yank. Deals 12 damage and pulls them toward you.", squareIcon<LINT_LASSO_ICON>},
     {FleaSiphon, "Flea Siphon", "Flea Siphon", Plain, "", "Sip",
-     "Face a nearby foe and Sip to drain up to 10 HP into your own health.",
-     sprite<&PrototypeVisuals::FleaSiphonSprite>},
+     "Face a nearby foe and Sip to drain up to 10 HP into your own health.", squareIcon<FLEA_SIPHON_ICON>},
     {EgoPin, "Ego Pin", "Ego Pin", Plain, "", "Prick",
-     "Face a nearby foe and Prick to strip a quarter of current HP. Leaves at least 1 HP.",
-     sprite<&PrototypeVisuals::EgoPinSprite>},
+     "Face a nearby foe and Prick to strip a quarter of current HP. Leaves at least 1 HP.", squareIcon<EGO_PIN_ICON>},
     {SnapTax, "Snap Tax", "Snap Tax", Affordable, "Need >8 HP", "Pay 8 HP",
      "Face a foe and pay 8 HP, hit or miss. A staple deals 30 damage.", sprite<&PrototypeVisuals::SnapTaxSprite>},
     {ComebackComb, "Comeback Comb", "Comeback Comb", Plain, "", "Rake",
@@ -106,8 +107,7 @@ constexpr std::array<WeaponTraits, 27> TABLE{{
      "Serve yourself half the HP gap from a healthier rival, rounded down, up to 16 HP.",
      sprite<&PrototypeVisuals::PieDividerSprite>},
     {YardSardine, "Yard Sardine", "Yard Sardine", Plain, "", "Measure",
-     "Hit a nearby rival for 6 HP. At 2 units apart or more, the tip deals 24 HP.",
-     sprite<&PrototypeVisuals::YardSardineSprite>},
+     "Hit a nearby rival for 6 HP. At 2 units apart or more, the tip deals 24 HP.", squareIcon<YARD_SARDINE_ICON>},
     {SnackFork, "Snack Fork", "Snack Fork", Plain, "", "Dig in",
      "Jab a nearby rival for 14 HP. Without a target, eat the pickle to recover up to 8 HP.",
      sprite<&PrototypeVisuals::SnackForkSprite>},
