@@ -1,6 +1,8 @@
 #include "bake/world/Scatter.h"
 #include "bake/world/WorldRecipes.h"
 
+#include <algorithm>
+
 namespace Brindax::Bake {
 namespace {
 
@@ -8,6 +10,13 @@ constexpr Point MAP_SIZE{67.5, 40};
 constexpr double PIXELS_PER_UNIT = 16;
 /// Nothing crosses the edge, where the next tile, a mirror image, would turn it into an ink blot.
 constexpr double MARGIN = 0.45;
+/// The overlay stops at the map's sides, where a camera far out sees past them: it thins out over this width.
+constexpr double SIDE_FADE = 7;
+
+double ThinningAt(double x) {
+    const double share = std::clamp(std::min(x, MAP_SIZE.x - x) / SIDE_FADE, 0.0, 1.0);
+    return share * share * (3 - 2 * share);
+}
 
 // The overlay is faint and lies over both pale sky and dark ground, so each particle has a light and a dark tone. It
 // is also shown upside down, so none has a top or a slant.
@@ -49,8 +58,10 @@ void AddOverlay(RecipeBook& book, const std::string& name, int count, void (*par
         Image image({int(MAP_SIZE.x * PIXELS_PER_UNIT), int(MAP_SIZE.y * PIXELS_PER_UNIT)});
         Canvas canvas(image, PIXELS_PER_UNIT);
         Dice dice{unsigned(count)};
-        for (const Point at : Scatter(dice, MAP_SIZE - 2 * MARGIN, count))
-            canvas.Placed({at + MARGIN, 0, Point(dice.Roll(0.6, 1))}, [&] { particle(canvas, dice); });
+        for (const Point at : Scatter(dice, MAP_SIZE - 2 * MARGIN, count)) {
+            canvas.Placed({at + MARGIN, 0, Point(dice.Roll(0.6, 1))},
+                          [&] { canvas.Faded(ThinningAt(at.x + MARGIN), [&] { particle(canvas, dice); }); });
+        }
         return image;
     });
 }
