@@ -3,9 +3,7 @@
 #include "engine/Runtime.h"
 #include "engine/resources/Resources.h"
 #include "presentation/PrototypeVisuals.h"
-#include "weapons/AssassinArtwork.h"
 #include "weapons/FatChanceArtwork.h"
-#include "weapons/PenguinArtwork.h"
 #include "weapons/SilentMineVisual.h"
 #include "weapons/UnhappyMealArtwork.h"
 #include "weapons/WinchArtwork.h"
@@ -28,16 +26,6 @@ SpritePtr winchClaw(PrototypeVisuals& visuals) {
     return firstOf(WinchArtwork::Get(visuals).ClawFrames());
 }
 
-SpritePtr penguinPose(PrototypeVisuals& visuals) {
-    return firstOf(PenguinArtwork::Get(visuals).Poses());
-}
-
-SpritePtr assassinPose(PrototypeVisuals& visuals) {
-    const SpriteSheet& poses = AssassinArtwork::Get(visuals).Poses();
-    return poses.size() > std::size_t(Cuts::AssassinPose::Charging) ? poses[std::size_t(Cuts::AssassinPose::Charging)]
-                                                                    : nullptr;
-}
-
 SpritePtr fatChanceBomb(PrototypeVisuals& visuals) {
     return FatChanceArtwork::Get(visuals).Bomb();
 }
@@ -46,7 +34,7 @@ SpritePtr mealBox(PrototypeVisuals& visuals) {
     return UnhappyMealArtwork::Get(visuals).Box();
 }
 
-/// A prop too long to read at the size of an icon has a square picture of its own.
+/// A weapon whose own picture is too long or too thin to read as a small icon has a square picture of its own.
 template <const char* Name>
 SpritePtr squareIcon(PrototypeVisuals& visuals) {
     return visuals.GetRuntime().GetResources().LoadSprite(Name);
@@ -57,6 +45,11 @@ constexpr char LINT_LASSO_ICON[] = "Weapons/lint-lasso-icon";
 constexpr char FLEA_SIPHON_ICON[] = "Weapons/flea-siphon-icon";
 constexpr char EGO_PIN_ICON[] = "Weapons/ego-pin-icon";
 constexpr char YARD_SARDINE_ICON[] = "Weapons/yard-sardine-icon";
+constexpr char PIE_DIVIDER_ICON[] = "Weapons/pie-divider-icon";
+constexpr char BOUNCE_CHECK_ICON[] = "Weapons/bounce-check-icon";
+constexpr char JELLY_JURY_ICON[] = "Weapons/jelly-jury-icon";
+constexpr char PENGUIN_ICON[] = "Weapons/petty-penguin-icon";
+constexpr char ASSASSIN_ICON[] = "Weapons/alien-assassin-icon";
 
 template <SpritePtr (PrototypeVisuals::*Getter)()>
 SpritePtr sprite(PrototypeVisuals& visuals) {
@@ -81,11 +74,12 @@ constexpr std::array<WeaponTraits, 27> TABLE{{
     {WedgieWinch, "Wedgie Winch", "Winch → ", NamesTarget, "Winch: tap player", "Winch",
      "Wedgie Winch — tap a player with open sky, then press Winch", winchClaw},
     {PettyPenguin, "Petty Penguin", "Locked: ", NamesTarget, "Penguin: tap foe", "Launch",
-     "Petty Penguin — tap an enemy to lock, then Launch straight up", penguinPose},
+     "Petty Penguin — tap an enemy to lock, then Launch straight up", squareIcon<PENGUIN_ICON>},
     {UnhappyMeal, "Unhappy Meal", "Meal", SecondFire, "Open box", "Fire",
      "Unhappy Meal — aim and Fire to throw; Fire again in flight to release 4 fries and 4 nuggets", mealBox},
     {AlienAssassin, "Alien Assassin", "Assassin → ", NamesTarget, "Assassin: tap foe", "Strike",
-     "Alien Assassin — auto-locks an available enemy; tap near another enemy to switch, then Strike", assassinPose},
+     "Alien Assassin — auto-locks an available enemy; tap near another enemy to switch, then Strike",
+     squareIcon<ASSASSIN_ICON>},
     {FatChance, "Fat Chance", "Fat Chance", NeedsTarget, "Tap map", "Drop",
      "Fat Chance — tap a drop location, then Drop; its tiny parachute detaches two seconds after leaving the plane",
      fatChanceBomb},
@@ -104,8 +98,7 @@ constexpr std::array<WeaponTraits, 27> TABLE{{
      "Rake for 8 damage, plus 6 per full 25 HP you are missing (maximum 26).",
      sprite<&PrototypeVisuals::ComebackCombSprite>},
     {PieDivider, "Pie Divider", "Pie Divider", Plain, "", "Serve",
-     "Serve yourself half the HP gap from a healthier rival, rounded down, up to 16 HP.",
-     sprite<&PrototypeVisuals::PieDividerSprite>},
+     "Serve yourself half the HP gap from a healthier rival, rounded down, up to 16 HP.", squareIcon<PIE_DIVIDER_ICON>},
     {YardSardine, "Yard Sardine", "Yard Sardine", Plain, "", "Measure",
      "Hit a nearby rival for 6 HP. At 2 units apart or more, the tip deals 24 HP.", squareIcon<YARD_SARDINE_ICON>},
     {SnackFork, "Snack Fork", "Snack Fork", Plain, "", "Dig in",
@@ -120,12 +113,12 @@ constexpr std::array<WeaponTraits, 27> TABLE{{
      sprite<&PrototypeVisuals::CandyWhistleSprite>},
     {BounceCheck, "Bounce Check", "Bounce Check", Plain, "", "Stamp",
      "Stamp a nearby rival for 6 HP and spring them straight upward. Their sideways momentum carries through.",
-     sprite<&PrototypeVisuals::BounceCheckSprite>},
+     squareIcon<BOUNCE_CHECK_ICON>},
     {DinnerDinger, "Dinner Dinger", "Dinner Dinger", Plain, "", "Ring",
      "Ring to push nearby characters away for 11 damage. Solid ground blocks the sound.",
      sprite<&PrototypeVisuals::DinnerDingerSprite>},
     {JellyJury, "Jelly Jury", "Jelly Jury", Plain, "", "Stamp", "Stamp a rival for 24 HP from behind or 8 HP head-on.",
-     sprite<&PrototypeVisuals::JellyJurySprite>},
+     squareIcon<JELLY_JURY_ICON>},
     {SilentButtDeadly, "Silent Butt Deadly", "Stink Mine", Plain, "", "Plant",
      "Plant at your feet. Two flies mark the spot. Step there to get your nose pinched and be flung backward.",
      [](PrototypeVisuals& visuals) { return SilentMineVisual::Icon(visuals.GetRuntime().GetResources()); }},
