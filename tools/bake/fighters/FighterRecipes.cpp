@@ -147,9 +147,10 @@ void DrawHanging(Canvas& canvas, const Fighter& fighter, const Pose& pose) {
     canvas.Placed(placement, [&] { DrawFighter(canvas, fighter, pose); });
 }
 
-void AddWinchPoses(RecipeBook& book, const Fighter& fighter, const Cuts::Sheet& sheet, Cuts::SheetSize size) {
-    book.AddSheet(sheet, size, [&fighter](Canvas& canvas, int frame) {
-        const Pose pose = Wedgied().at(frame);
+void AddWinchPoses(RecipeBook& book, const Fighter& fighter, const Cuts::Sheet& sheet, Cuts::SheetSize size,
+                   const std::array<Pose, 4>& poses = Wedgied()) {
+    book.AddSheet(sheet, size, [&fighter, poses](Canvas& canvas, int frame) {
+        const Pose pose = poses.at(frame);
         if (frame == 0)
             DrawHanging(canvas, fighter, pose);
         else
@@ -179,7 +180,8 @@ void AddZlarp(RecipeBook& book) {
     AddShots(book, ZLARP, Cuts::ZLARP_BACKFLIP, {928, 528}, BackflipShots(Cuts::ZLARP_BACKFLIP, ZLARP_PIVOTS));
     AddShots(book, ZLARP, Cuts::ZLARP_DEATH, {464, 528}, Standing(Film(Dying, 4)));
     AddShots(book, ZLARP, Cuts::ZLARP_WATER, {928, 528}, Standing(Film(Drowning, 8)));
-    AddWinchPoses(book, ZLARP, Cuts::ZLARP_WINCH, {1200, 1140});
+    // The Zlarp's cut is narrow and short for its tail and its head.
+    AddWinchPoses(book, ZLARP, Cuts::ZLARP_WINCH, {1200, 1140}, WedgiedCompactly());
 }
 
 void AddMaggot(RecipeBook& book) {

@@ -20,6 +20,10 @@ const Backbone CURLED{{{0.24, 0.2}, {-0.04, 0.2}, {-0.2, 0.42}, {-0.1, 0.66}, {0
 const Backbone SPRAWLED{{{-0.52, 0.1}, {-0.34, 0.16}, {-0.13, 0.19}, {0.06, 0.22}, {0.27, 0.34}}};
 const Backbone KICKING_BACK{{{-0.3, 0.14}, {-0.1, 0.19}, {0.05, 0.35}, {0.05, 0.58}, {0, 0.84}}};
 const Backbone KICKING_FORTH{{{0.2, 0.1}, {-0.03, 0.18}, {-0.09, 0.37}, {-0.02, 0.59}, {0.06, 0.84}}};
+const Backbone HANGING_STRAIGHT{{{0.12, 0.02}, {0.1, 0.19}, {0.12, 0.36}, {0.17, 0.5}, {0.22, 0.68}}};
+const Backbone BALLED{{{-0.2, 0.16}, {-0.17, 0.33}, {0.0, 0.36}, {0.1, 0.54}, {0.12, 0.74}}};
+const Backbone FLATTENED{{{-0.3, 0.08}, {-0.2, 0.12}, {-0.03, 0.15}, {0.08, 0.2}, {0.18, 0.27}}};
+const Backbone TUMBLING_BACK{{{-0.3, 0.38}, {-0.22, 0.24}, {-0.02, 0.22}, {0.13, 0.36}, {0.18, 0.56}}};
 const Backbone DANGLING{{{-0.08, 0.12}, {-0.1, 0.35}, {0.04, 0.5}, {0.19, 0.55}, {0.29, 0.76}}};
 
 const Point ARMS_UP{150, 40};
@@ -324,6 +328,18 @@ std::array<Pose, 4> Wedgied() {
               .Spin = 12,
               .Extra = Effect::Stars,
               .Underpants = true}}};
+}
+
+std::array<Pose, 4> WedgiedCompactly() {
+    std::array<Pose, 4> poses = Wedgied();
+    const std::array SPINES{HANGING_STRAIGHT, BALLED, FLATTENED, TUMBLING_BACK};
+    for (std::size_t i = 0; i < poses.size(); ++i) {
+        poses[i].Spine = SPINES[i];
+        poses[i].TailTucked = true;
+    }
+    poses[0].Arms = {-95, -80};
+    poses[2].Squash = {1, 0.85};
+    return poses;
 }
 
 } // namespace Brindax::Bake::Poses

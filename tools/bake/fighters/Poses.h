@@ -33,5 +33,8 @@ Pose Dozing(double time);
 
 /// Hanging, dropping, squashed and bouncing.
 std::array<Pose, 4> Wedgied();
+/// The same, drawn in on itself for a fighter with a long tail and a wide head: upright on the hook, balled up in
+/// the fall and on the rebound, and flattened short.
+std::array<Pose, 4> WedgiedCompactly();
 
 } // namespace Brindax::Bake::Poses
