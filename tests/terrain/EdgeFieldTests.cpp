@@ -1,0 +1,164 @@
+#include "app/WorldLibraryLoader.h"
+#include "support/TestEngine.h"
+#include "terrain/EdgeField.h"
+#include "terrain/TerrainMask.h"
+#include "worldgen/RandomWorldGenerator.h"
+
+#include <gtest/gtest.h>
+
+namespace Brindax::Gameplay {
+namespace {
+
+// The field worked out the plain way, pixel by pixel, to hold the fast one to every byte.
+
+constexpr int BOX = 7;
+constexpr int REACH = BOX - 1;
+constexpr int FULL = BOX * BOX * BOX * BOX;
+constexpr int ON_EDGE = 128;
+constexpr int HALF_PIXEL = 9;
+
+/// A value for each pixel of the map, row 0 at the bottom. Outside the map every value is 0.
+using Grid = std::vector<int>;
+
+/// Two box filters of seven in a row along each axis: each neighbour within six pixels counts 7 minus its distance.
+Grid blurred(const Grid& grid) {
+    constexpr int W = GeneratedWorld::Width;
+    constexpr int H = GeneratedWorld::Height;
+    const int* const source = grid.data();
+    Grid across(grid.size());
+    Grid result(grid.size());
+    for (int y = 0; y < H; ++y) {
+        for (int x = 0; x < W; ++x) {
+            for (int d = -REACH; d <= REACH; ++d) {
+                if (x + d >= 0 && x + d < W) across[y * W + x] += (BOX - std::abs(d)) * source[y * W + x + d];
+            }
+        }
+    }
+    for (int y = 0; y < H; ++y) {
+        for (int x = 0; x < W; ++x) {
+            for (int d = -REACH; d <= REACH; ++d) {
+                if (y + d >= 0 && y + d < H) result[y * W + x] += (BOX - std::abs(d)) * across[(y + d) * W + x];
+            }
+        }
+    }
+    return result;
+}
+
+/// Undoes the ramp that the blur makes across a straight edge.
+std::uint8_t distanceOf(int blurred) {
+    const float share = static_cast<float>(blurred) / FULL;
+    const float fromEdge = BOX * (1.0f - std::sqrt(2.0f * std::min(share, 1.0f - share)));
+    const float stored = 0.5f + std::copysign(fromEdge, share - 0.5f) / EdgeField::DISTANCE_RANGE;
+    return static_cast<std::uint8_t>(RoundToInt(255.0f * Clamp01(stored)));
+}
+
+std::uint8_t keptOnSide(std::uint8_t distance, bool inside) {
+    if (inside == (distance >= ON_EDGE)) return distance;
+    const int error = std::clamp(std::abs(distance - ON_EDGE), 1, HALF_PIXEL);
+    return static_cast<std::uint8_t>(inside ? ON_EDGE + error : ON_EDGE - error);
+}
+
+Image expectedField(const TerrainMask& mask, std::span<const std::uint8_t> coverage) {
+    constexpr int W = GeneratedWorld::Width;
+    Grid ground(mask.PixelCount());
+    Grid solid(mask.PixelCount());
+    Grid wasSolid(mask.PixelCount());
+    Grid covered(mask.PixelCount());
+    Grid depth(mask.PixelCount());
+    for (int y = GeneratedWorld::Height - 1; y >= 0; --y) {
+        for (int x = 0; x < W; ++x) {
+            const std::size_t i = mask.IndexOf(x, y);
+            solid[i] = mask.Pixels()[i] != 0;
+            wasSolid[i] = mask.InitialPixels()[i] != 0;
+            covered[i] = coverage[i] != 0;
+            ground[i] = solid[i] && covered[i];
+            const int above = y + 1 < GeneratedWorld::Height ? depth[i + W] : 0;
+            depth[i] = covered[i] ? std::min(above + 1, EdgeField::DEPTH_RANGE) : 0;
+        }
+    }
+    const Grid groundBlur = blurred(ground);
+    const Grid left = blurred(solid);
+    const Grid initial = blurred(wasSolid);
+    const Grid coverageBlur = blurred(covered);
+    const Grid depthBlur = blurred(depth);
+
+    Image field = Image::Filled({W, GeneratedWorld::Height});
+    for (std::size_t i = 0; i < mask.PixelCount(); ++i) {
+        const int spared = initial[i] == FULL || left[i] == 0 ? left[i] : left[i] * FULL / initial[i];
+        Color32& texel = field.Pixels[i];
+        texel.R = keptOnSide(distanceOf(groundBlur[i]), ground[i]);
+        texel.G = wasSolid[i] ? keptOnSide(distanceOf(spared), solid[i]) : distanceOf(spared);
+        texel.B = coverageBlur[i] > 0
+                      ? static_cast<std::uint8_t>(255 * depthBlur[i] / (EdgeField::DEPTH_RANGE * coverageBlur[i]))
+                      : 0;
+        texel.A = 255;
+    }
+    return field;
+}
+
+const RandomWorldLibrary& shippedLibrary() {
+    static TestEngine engine;
+    static const RandomWorldLibrary library = LoadWorldLibrary(engine.GetRuntime().GetResources());
+    return library;
+}
+
+class EdgeFieldOfMap : public testing::TestWithParam<int> {
+protected:
+    EdgeFieldOfMap()
+        : world(RandomWorldGenerator::Generate(shippedLibrary(), GetParam())),
+          mask(GeneratedWorld::Width, GeneratedWorld::Height, GeneratedWorld::PixelsPerUnit, Vec2(0.0f),
+               world.Solidity),
+          field(mask, world.GroundSolidity) {
+        mask.Changed.Subscribe([this](RectInt dirty) { field.Refresh(mask, dirty); });
+    }
+
+    void expectAsWorkedOut(std::string_view after) {
+        const Image expected = expectedField(mask, world.GroundSolidity);
+        const Image& actual = field.GetTexture()->Pixels();
+        int wrong = 0;
+        for (int y = 0; y < GeneratedWorld::Height; ++y) {
+            for (int x = 0; x < GeneratedWorld::Width; ++x) {
+                if (actual.At(x, y) == expected.At(x, y) || wrong++ > 0) continue;
+                const Color32 a = actual.At(x, y);
+                const Color32 e = expected.At(x, y);
+                ADD_FAILURE() << after << ": first at " << x << ", " << y << " (" << +a.R << " " << +a.G << " "
+                              << +a.B << " " << +a.A << ") instead of (" << +e.R << " " << +e.G << " " << +e.B << " "
+                              << +e.A << ")";
+            }
+        }
+        EXPECT_EQ(wrong, 0) << after << ": pixels wrong";
+    }
+
+    GeneratedWorld world;
+    TerrainMask mask;
+    EdgeField field;
+};
+
+TEST_P(EdgeFieldOfMap, HoldsWhatTheBlurGivesEveryPixel) {
+    expectAsWorkedOut("a new map");
+
+    // Craters at the corners and along the sides of the map, where the blur reaches past the mask, and on the ground.
+    constexpr Vec2 SIZE = GeneratedWorld::SIZE;
+    for (const Vec2 center : {Vec2(0.0f), SIZE, Vec2(SIZE.x, 0.0f), Vec2(0.0f, SIZE.y), Vec2(SIZE.x / 2.0f, 0.0f),
+                              Vec2(0.1f, SIZE.y / 2.0f), Vec2(SIZE.x - 0.2f, 12.0f), Vec2(SIZE.x / 2.0f, SIZE.y)}) {
+        mask.RemoveCircle(center, 3.3f);
+    }
+    for (int x = 101; x < GeneratedWorld::Width; x += 173) {
+        int y = GeneratedWorld::Height - 1;
+        while (y > 0 && !mask.IsSolid(x, y)) --y;
+        mask.RemoveCircle(mask.PixelCenterToWorld(x, y), 1.5f + static_cast<float>(x % 5) * 0.4f);
+    }
+    // Boxes that begin and end anywhere on the tiles, which give the same again.
+    for (const RectInt box : {RectInt{0, 0, 1, 1}, RectInt{1075, 633, 5, 7}, RectInt{3, 300, 1077, 13},
+                              RectInt{517, 9, 31, 600}}) {
+        field.Refresh(mask, box);
+    }
+    expectAsWorkedOut("craters");
+}
+
+// One map of each family, and seeds from both ends of the range.
+INSTANTIATE_TEST_SUITE_P(Families, EdgeFieldOfMap,
+                         testing::Values(11, 1, 15, 12, 2, 16, 13, 10, 17, 14, -2147483647 - 1, 2147483647));
+
+} // namespace
+} // namespace Brindax::Gameplay
