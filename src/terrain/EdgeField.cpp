@@ -3,6 +3,7 @@
 #include "terrain/TerrainMask.h"
 
 #include <array>
+#include <cstring>
 
 namespace Brindax::Gameplay {
 namespace {
@@ -35,7 +36,7 @@ Lanes stepTriangle(Lanes& slope, Lanes& sum, Lanes entering, Lanes middle, Lanes
     return sum += slope;
 }
 
-/// Calls `write(x, y, blurred)` for each pixel of `box`. `read(index)` gives a pixel; those outside the mask are zero.
+/// Calls `write(index, blurred)` for each pixel of `box`. `read(index)` gives a pixel; those outside the mask are zero.
 template <typename Read, typename Write>
 void blur(const TerrainMask& mask, const RectInt& box, std::vector<Lanes>& scratch, Read read, Write write) {
     constexpr int HISTORY = 2 * BOX;
@@ -80,7 +81,141 @@ void blur(const TerrainMask& mask, const RectInt& box, std::vector<Lanes>& scrat
         }
 
         if (row < 2 * REACH) continue;
-        for (int i = 0; i < width; ++i) write(box.X + i, y - REACH, sums[i]);
+        const std::size_t rowStart = mask.IndexOf(box.X, y - REACH);
+        for (int i = 0; i < width; ++i) write(rowStart + static_cast<std::size_t>(i), sums[i]);
+    }
+}
+
+/// Square, and no narrower than the blur's reach, so that a tile and its eight neighbours hold all that its pixels
+/// reach.
+constexpr int TILE = 8;
+static_assert(TILE >= REACH);
+/// Rows of tiles that are blurred together. A blur spends `2 * REACH` rows getting under way.
+constexpr int BAND_TILES = 3;
+/// Stands for a tile whose pixels read differently.
+constexpr Lanes MIXED = ~Lanes{0};
+
+/// The byte grids that a blur's pixels are read from. Where each of them is the same all over a tile, so is the read.
+using Planes = std::span<const std::uint8_t* const>;
+
+/// Whether the bytes of a tile are all alike in every plane, a row of a tile at a time.
+bool isAlikeInside(const TerrainMask& mask, Vec2i tile, Planes planes) {
+    static_assert(TILE == sizeof(std::uint64_t));
+    constexpr std::uint64_t EACH_BYTE = 0x0101010101010101;
+    for (const std::uint8_t* const plane : planes) {
+        std::uint64_t any = 0;
+        std::uint64_t all = ~std::uint64_t{0};
+        for (int y = tile.y * TILE; y < tile.y * TILE + TILE; ++y) {
+            std::uint64_t row = 0;
+            std::memcpy(&row, plane + mask.IndexOf(tile.x * TILE, y), sizeof row);
+            any |= row;
+            all &= row;
+        }
+        if (any != all || any != (any & 0xFF) * EACH_BYTE) return false;
+    }
+    return true;
+}
+
+/// What all the pixels of each tile read, where they read alike, over the tiles of a box and one tile around them.
+class TileValues {
+public:
+    template <typename Read>
+    TileValues(const TerrainMask& mask, const RectInt& box, Planes planes, Read read)
+        : mFirst(box.X / TILE - 1, box.Y / TILE - 1), mColumns((box.X + box.Width - 1) / TILE + 2 - mFirst.x) {
+        const int rows = (box.Y + box.Height - 1) / TILE + 2 - mFirst.y;
+        mValues.resize(static_cast<std::size_t>(mColumns * rows));
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < mColumns; ++column) {
+                mValues[static_cast<std::size_t>(column + row * mColumns)] =
+                    valueOf(mask, {mFirst.x + column, mFirst.y + row}, planes, read);
+            }
+        }
+    }
+
+    /// What every pixel within reach of the tile reads, or `MIXED`.
+    Lanes Around(Vec2i tile) const {
+        const Lanes value = at(tile);
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (at(tile + Vec2i(dx, dy)) != value) return MIXED;
+            }
+        }
+        return value;
+    }
+
+private:
+    template <typename Read>
+    static Lanes valueOf(const TerrainMask& mask, Vec2i tile, Planes planes, Read read) {
+        const int left = std::max(0, tile.x * TILE);
+        const int right = std::min(mask.Width(), tile.x * TILE + TILE);
+        const int bottom = std::max(0, tile.y * TILE);
+        const int top = std::min(mask.Height(), tile.y * TILE + TILE);
+        if (right - left == TILE && top - bottom == TILE) {
+            return isAlikeInside(mask, tile, planes) ? read(mask.IndexOf(left, bottom)) : MIXED;
+        }
+        // What lies outside the mask reads zero.
+        Lanes any = 0;
+        for (int y = bottom; y < top; ++y) {
+            for (int x = left; x < right; ++x) any |= read(mask.IndexOf(x, y));
+        }
+        return any == 0 ? 0 : MIXED;
+    }
+
+    Lanes at(Vec2i tile) const {
+        const Vec2i offset = tile - mFirst;
+        return mValues[static_cast<std::size_t>(offset.x + offset.y * mColumns)];
+    }
+
+    Vec2i mFirst;
+    int mColumns;
+    std::vector<Lanes> mValues;
+};
+
+/// As `blur`, but where all that a tile's pixels reach reads alike, the blur is known: the tile's part of the box goes
+/// to `fill(area, blurred)` instead.
+template <typename Read, typename Write, typename Fill>
+void blurByTiles(const TerrainMask& mask, const RectInt& box, std::vector<Lanes>& scratch, Planes planes, Read read,
+                 Write write, Fill fill) {
+    if (box.IsEmpty()) return;
+    const TileValues tiles(mask, box, planes, read);
+    const Vec2i first(box.X / TILE, box.Y / TILE);
+    const Vec2i last((box.X + box.Width - 1) / TILE, (box.Y + box.Height - 1) / TILE);
+    const auto clipped = [&](int left, int bottom, int right, int top) {
+        const int x = std::max(box.X, left);
+        const int y = std::max(box.Y, bottom);
+        return RectInt{x, y, std::min(box.X + box.Width, right) - x, std::min(box.Y + box.Height, top) - y};
+    };
+
+    std::vector<Lanes> around(static_cast<std::size_t>((last.x - first.x + 1) * BAND_TILES));
+    for (int band = first.y; band <= last.y; band += BAND_TILES) {
+        const int bandRows = std::min(BAND_TILES, last.y + 1 - band);
+        const auto aroundAt = [&](int column, int row) -> Lanes& {
+            return around[static_cast<std::size_t>((column - first.x) * BAND_TILES + row)];
+        };
+        const auto isMixed = [&](int column) {
+            return std::ranges::any_of(&aroundAt(column, 0), &aroundAt(column, 0) + bandRows,
+                                       [](Lanes value) { return value == MIXED; });
+        };
+        for (int column = first.x; column <= last.x; ++column) {
+            for (int row = 0; row < bandRows; ++row) aroundAt(column, row) = tiles.Around({column, band + row});
+        }
+
+        // A column of tiles with any mixed one is blurred all down the band, together with its mixed neighbours.
+        for (int column = first.x; column <= last.x;) {
+            int end = column;
+            while (end <= last.x && isMixed(end)) ++end;
+            if (end > column) {
+                blur(mask, clipped(column * TILE, band * TILE, end * TILE, (band + bandRows) * TILE), scratch, read,
+                     write);
+                column = end;
+                continue;
+            }
+            for (int row = 0; row < bandRows; ++row) {
+                const int y = (band + row) * TILE;
+                fill(clipped(column * TILE, y, column * TILE + TILE, y + TILE), aroundAt(column, row) * FULL);
+            }
+            ++column;
+        }
     }
 }
 
@@ -121,6 +256,14 @@ RectInt wholeOf(const TerrainMask& mask) {
     return {0, 0, mask.Width(), mask.Height()};
 }
 
+template <typename Visit>
+void forEachIndex(const TerrainMask& mask, const RectInt& area, Visit visit) {
+    for (int y = area.Y; y < area.Y + area.Height; ++y) {
+        const std::size_t rowStart = mask.IndexOf(area.X, y);
+        for (std::size_t i = rowStart; i < rowStart + static_cast<std::size_t>(area.Width); ++i) visit(i);
+    }
+}
+
 } // namespace
 
 EdgeField::EdgeField(const TerrainMask& mask, std::span<const std::uint8_t> groundCoverage)
@@ -137,19 +280,25 @@ void EdgeField::Refresh(const TerrainMask& mask, const RectInt& dirty) {
     const std::uint8_t* const solid = mask.Pixels().data();
     const std::uint8_t* const wasSolid = mask.InitialPixels().data();
     const std::uint8_t* const covered = mCoverage.data();
-    const int stride = mask.Width();
 
     const auto read = [=](std::size_t i) { return pack(solid[i] & covered[i], solid[i], wasSolid[i]); };
-    blur(mask, box, mScratch, read, [=](int x, int y, Lanes blurred) {
-        const int i = x + y * stride;
+    const auto edgesOf = [=](std::size_t i, Lanes blurred) {
         const auto [ground, left, initial] = unpack(blurred);
         // Taken as a share of what there was, the silhouette cancels out and a crater's edge runs on beyond it.
         const int spared = initial == FULL || left == 0 ? left : left * FULL / initial;
         const std::uint8_t toGroundEdge = keptOnSide(distanceOf(ground), solid[i] & covered[i]);
         const std::uint8_t toCrater = wasSolid[i] ? keptOnSide(distanceOf(spared), solid[i]) : distanceOf(spared);
-        texels[i].R = toGroundEdge;
-        texels[i].G = toCrater;
-    });
+        return std::pair(toGroundEdge, toCrater);
+    };
+    const auto write = [=](std::size_t i, Lanes blurred) { std::tie(texels[i].R, texels[i].G) = edgesOf(i, blurred); };
+    const auto fill = [=, &mask](const RectInt& area, Lanes blurred) {
+        const auto [toGroundEdge, toCrater] = edgesOf(mask.IndexOf(area.X, area.Y), blurred);
+        forEachIndex(mask, area, [=](std::size_t i) {
+            texels[i].R = toGroundEdge;
+            texels[i].G = toCrater;
+        });
+    };
+    blurByTiles(mask, box, mScratch, std::array{solid, covered, wasSolid}, read, write, fill);
 }
 
 void EdgeField::writeDepths(const TerrainMask& mask) {
@@ -159,13 +308,21 @@ void EdgeField::writeDepths(const TerrainMask& mask) {
         if (depths[i]) depths[i] = static_cast<std::uint8_t>(std::min(depths[i + stride] + 1, DEPTH_RANGE));
     }
 
-    Image& image = mTexture->Edit(wholeOf(mask));
+    Color32* const texels = mTexture->Edit(wholeOf(mask)).Pixels.data();
     const auto read = [&](std::size_t i) { return pack(depths[i], mCoverage[i], 0); };
-    blur(mask, wholeOf(mask), mScratch, read, [&](int x, int y, Lanes blurred) {
-        // The mean over the ground alone: air must not make an underside look like a surface.
+    // The mean over the ground alone: air must not make an underside look like a surface. Elsewhere it stays 0.
+    const auto depthOf = [](Lanes blurred) -> std::optional<std::uint8_t> {
         const auto [depth, ground, unused] = unpack(blurred);
-        if (ground > 0) image.At(x, y).B = static_cast<std::uint8_t>(255 * depth / (DEPTH_RANGE * ground));
-    });
+        if (ground == 0) return std::nullopt;
+        return static_cast<std::uint8_t>(255 * depth / (DEPTH_RANGE * ground));
+    };
+    const auto write = [=](std::size_t i, Lanes blurred) {
+        if (const auto depth = depthOf(blurred)) texels[i].B = *depth;
+    };
+    const auto fill = [=, &mask](const RectInt& area, Lanes blurred) {
+        if (const auto depth = depthOf(blurred)) forEachIndex(mask, area, [=](std::size_t i) { texels[i].B = *depth; });
+    };
+    blurByTiles(mask, wholeOf(mask), mScratch, std::array{depths.data(), mCoverage.data()}, read, write, fill);
 }
 
 } // namespace Brindax::Gameplay

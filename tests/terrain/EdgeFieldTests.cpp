@@ -17,13 +17,11 @@ constexpr int FULL = BOX * BOX * BOX * BOX;
 constexpr int ON_EDGE = 128;
 constexpr int HALF_PIXEL = 9;
 
-/// A value for each pixel of the map, row 0 at the bottom. Outside the map every value is 0.
+/// A value for each pixel of a mask, row 0 at the bottom. Outside the mask every value is 0.
 using Grid = std::vector<int>;
 
 /// Two box filters of seven in a row along each axis: each neighbour within six pixels counts 7 minus its distance.
-Grid blurred(const Grid& grid) {
-    constexpr int W = GeneratedWorld::Width;
-    constexpr int H = GeneratedWorld::Height;
+Grid blurred(const Grid& grid, int W, int H) {
     const int* const source = grid.data();
     Grid across(grid.size());
     Grid result(grid.size());
@@ -59,30 +57,31 @@ std::uint8_t keptOnSide(std::uint8_t distance, bool inside) {
 }
 
 Image expectedField(const TerrainMask& mask, std::span<const std::uint8_t> coverage) {
-    constexpr int W = GeneratedWorld::Width;
+    const int W = mask.Width();
+    const int H = mask.Height();
     Grid ground(mask.PixelCount());
     Grid solid(mask.PixelCount());
     Grid wasSolid(mask.PixelCount());
     Grid covered(mask.PixelCount());
     Grid depth(mask.PixelCount());
-    for (int y = GeneratedWorld::Height - 1; y >= 0; --y) {
+    for (int y = H - 1; y >= 0; --y) {
         for (int x = 0; x < W; ++x) {
             const std::size_t i = mask.IndexOf(x, y);
             solid[i] = mask.Pixels()[i] != 0;
             wasSolid[i] = mask.InitialPixels()[i] != 0;
             covered[i] = coverage[i] != 0;
             ground[i] = solid[i] && covered[i];
-            const int above = y + 1 < GeneratedWorld::Height ? depth[i + W] : 0;
+            const int above = y + 1 < H ? depth[i + W] : 0;
             depth[i] = covered[i] ? std::min(above + 1, EdgeField::DEPTH_RANGE) : 0;
         }
     }
-    const Grid groundBlur = blurred(ground);
-    const Grid left = blurred(solid);
-    const Grid initial = blurred(wasSolid);
-    const Grid coverageBlur = blurred(covered);
-    const Grid depthBlur = blurred(depth);
+    const Grid groundBlur = blurred(ground, W, H);
+    const Grid left = blurred(solid, W, H);
+    const Grid initial = blurred(wasSolid, W, H);
+    const Grid coverageBlur = blurred(covered, W, H);
+    const Grid depthBlur = blurred(depth, W, H);
 
-    Image field = Image::Filled({W, GeneratedWorld::Height});
+    Image field = Image::Filled({W, H});
     for (std::size_t i = 0; i < mask.PixelCount(); ++i) {
         const int spared = initial[i] == FULL || left[i] == 0 ? left[i] : left[i] * FULL / initial[i];
         Color32& texel = field.Pixels[i];
@@ -94,6 +93,46 @@ Image expectedField(const TerrainMask& mask, std::span<const std::uint8_t> cover
         texel.A = 255;
     }
     return field;
+}
+
+/// The number of pixels that differ, and the first of them.
+int expectSame(const Image& actual, const Image& expected, std::string_view after) {
+    int wrong = 0;
+    for (int y = 0; y < actual.Size.y; ++y) {
+        for (int x = 0; x < actual.Size.x; ++x) {
+            if (actual.At(x, y) == expected.At(x, y) || wrong++ > 0) continue;
+            const Color32 a = actual.At(x, y);
+            const Color32 e = expected.At(x, y);
+            ADD_FAILURE() << after << ": first at " << x << ", " << y << " (" << +a.R << " " << +a.G << " " << +a.B
+                          << " " << +a.A << ") instead of (" << +e.R << " " << +e.G << " " << +e.B << " " << +e.A
+                          << ")";
+        }
+    }
+    return wrong;
+}
+
+TEST(EdgeField, HoldsWhatTheBlurGivesOnAMaskOfAnySize) {
+    // On a mask that ends part of the way into a tile: ground that runs up to the right side, with a ragged top and an
+    // object on it, and two specks of object far from them, in the last columns and in the last rows.
+    constexpr Vec2i SIZE{61, 85};
+    std::vector<std::uint8_t> solid(SIZE.x * SIZE.y);
+    std::vector<std::uint8_t> coverage(solid.size());
+    for (int y = 0; y < SIZE.y; ++y) {
+        for (int x = 0; x < SIZE.x; ++x) {
+            const auto i = static_cast<std::size_t>(x + y * SIZE.x);
+            coverage[i] = y < 56 + (x < 40 ? (x * 7) % 5 : 0);
+            const bool object = x > 20 && x < 28 && y < 64;
+            const bool speck = (x > 56 && y > 73 && y < 78) || (x > 9 && x < 14 && y > 81);
+            solid[i] = coverage[i] || object || speck;
+        }
+    }
+    TerrainMask mask(SIZE.x, SIZE.y, 16.0f, Vec2(0.0f), solid);
+    EdgeField field(mask, coverage);
+    EXPECT_EQ(expectSame(field.GetTexture()->Pixels(), expectedField(mask, coverage), "a new mask"), 0);
+
+    field.Refresh(mask, mask.RemoveCircle(mask.PixelCenterToWorld(60, 75), 0.1f));
+    field.Refresh(mask, mask.RemoveCircle(mask.PixelCenterToWorld(20, 56), 0.3f));
+    EXPECT_EQ(expectSame(field.GetTexture()->Pixels(), expectedField(mask, coverage), "craters"), 0);
 }
 
 const RandomWorldLibrary& shippedLibrary() {
@@ -113,20 +152,8 @@ protected:
     }
 
     void expectAsWorkedOut(std::string_view after) {
-        const Image expected = expectedField(mask, world.GroundSolidity);
-        const Image& actual = field.GetTexture()->Pixels();
-        int wrong = 0;
-        for (int y = 0; y < GeneratedWorld::Height; ++y) {
-            for (int x = 0; x < GeneratedWorld::Width; ++x) {
-                if (actual.At(x, y) == expected.At(x, y) || wrong++ > 0) continue;
-                const Color32 a = actual.At(x, y);
-                const Color32 e = expected.At(x, y);
-                ADD_FAILURE() << after << ": first at " << x << ", " << y << " (" << +a.R << " " << +a.G << " "
-                              << +a.B << " " << +a.A << ") instead of (" << +e.R << " " << +e.G << " " << +e.B << " "
-                              << +e.A << ")";
-            }
-        }
-        EXPECT_EQ(wrong, 0) << after << ": pixels wrong";
+        EXPECT_EQ(expectSame(field.GetTexture()->Pixels(), expectedField(mask, world.GroundSolidity), after), 0)
+            << after << ": pixels wrong";
     }
 
     GeneratedWorld world;
@@ -149,8 +176,8 @@ TEST_P(EdgeFieldOfMap, HoldsWhatTheBlurGivesEveryPixel) {
         mask.RemoveCircle(mask.PixelCenterToWorld(x, y), 1.5f + static_cast<float>(x % 5) * 0.4f);
     }
     // Boxes that begin and end anywhere on the tiles, which give the same again.
-    for (const RectInt box : {RectInt{0, 0, 1, 1}, RectInt{1075, 633, 5, 7}, RectInt{3, 300, 1077, 13},
-                              RectInt{517, 9, 31, 600}}) {
+    for (const RectInt box :
+         {RectInt{0, 0, 1, 1}, RectInt{1075, 633, 5, 7}, RectInt{3, 300, 1077, 13}, RectInt{517, 9, 31, 600}}) {
         field.Refresh(mask, box);
     }
     expectAsWorkedOut("craters");
