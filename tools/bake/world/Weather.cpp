@@ -6,7 +6,10 @@
 namespace Brindax::Bake {
 namespace {
 
-constexpr Point MAP_SIZE{67.5, 40};
+/// As wide as the map, and taller: the game stacks four tiles, the upper half of them mirrored, from below the map,
+/// and scrolls them down by up to two. A tile more than 70 units high keeps the column's top above the highest view
+/// there is, at the farthest zoom (a half-height of 70 about the map's middle, 20 units up).
+constexpr Point TILE_SIZE{67.5, 72};
 constexpr double PIXELS_PER_UNIT = 16;
 /// Nothing crosses the edge, where the next tile, a mirror image, would turn it into an ink blot.
 constexpr double MARGIN = 0.45;
@@ -14,7 +17,7 @@ constexpr double MARGIN = 0.45;
 constexpr double SIDE_FADE = 7;
 
 double ThinningAt(double x) {
-    const double share = std::clamp(std::min(x, MAP_SIZE.x - x) / SIDE_FADE, 0.0, 1.0);
+    const double share = std::clamp(std::min(x, TILE_SIZE.x - x) / SIDE_FADE, 0.0, 1.0);
     return share * share * (3 - 2 * share);
 }
 
@@ -55,10 +58,10 @@ void Spore(Canvas& canvas, Dice& dice) {
 
 void AddOverlay(RecipeBook& book, const std::string& name, int count, void (*particle)(Canvas&, Dice&)) {
     book.AddPicture("World/Weather/" + name, [=] {
-        Image image({int(MAP_SIZE.x * PIXELS_PER_UNIT), int(MAP_SIZE.y * PIXELS_PER_UNIT)});
+        Image image({int(TILE_SIZE.x * PIXELS_PER_UNIT), int(TILE_SIZE.y * PIXELS_PER_UNIT)});
         Canvas canvas(image, PIXELS_PER_UNIT);
         Dice dice{unsigned(count)};
-        for (const Point at : Scatter(dice, MAP_SIZE - 2 * MARGIN, count)) {
+        for (const Point at : Scatter(dice, TILE_SIZE - 2 * MARGIN, count)) {
             canvas.Placed({at + MARGIN, 0, Point(dice.Roll(0.6, 1))},
                           [&] { canvas.Faded(ThinningAt(at.x + MARGIN), [&] { particle(canvas, dice); }); });
         }
@@ -69,10 +72,10 @@ void AddOverlay(RecipeBook& book, const std::string& name, int count, void (*par
 } // namespace
 
 void AddWeatherRecipes(RecipeBook& book) {
-    AddOverlay(book, "rain", 900, Raindrop);
-    AddOverlay(book, "snow", 700, Snowflake);
-    AddOverlay(book, "leaves", 300, FallingLeaf);
-    AddOverlay(book, "spores", 380, Spore);
+    AddOverlay(book, "rain", 1620, Raindrop);
+    AddOverlay(book, "snow", 1260, Snowflake);
+    AddOverlay(book, "leaves", 540, FallingLeaf);
+    AddOverlay(book, "spores", 680, Spore);
 }
 
 } // namespace Brindax::Bake
