@@ -50,10 +50,10 @@ public:
         mStudio.RunFrames();
         mStudio.Shoot(fmt::format("thrown-{}-{:02}-{}", mWeapon, ++mCount, moment));
         if (!close) return;
+        // Drawn at once: a frame would let the weapon's own framing take the zoom back.
         Camera& camera = Battle().View().GetCamera();
         const float zoom = camera.HalfHeight();
         camera.SetHalfHeight(CLOSE);
-        mStudio.RunFrames();
         mStudio.Shoot(fmt::format("thrown-{}-{:02}-{}-close", mWeapon, mCount, moment));
         camera.SetHalfHeight(zoom);
     }
