@@ -78,24 +78,26 @@ void paste(Image& sheet, const Image& piece, Vec2i corner) {
     copyBlock(piece, {0, 0}, sheet, {corner.x, sheet.Size.y - corner.y - piece.Size.y}, piece.Size);
 }
 
-Vec2i largest(const std::vector<Image>& pieces) {
-    Vec2i size(0);
-    for (const Image& piece : pieces) size = Vec2i(std::max(size.x, piece.Size.x), std::max(size.y, piece.Size.y));
-    return size;
-}
-
-/// Each weapon's tile in the picker beside the power row that shows it chosen, in the picker's order.
-Image contactSheet(const std::vector<Image>& tiles, const std::vector<Image>& rows) {
-    const Vec2i tile = largest(tiles);
-    const Vec2i row = largest(rows);
-    const Vec2i cell(tile.x + GAP + row.x + GAP, std::max(tile.y, row.y) + GAP);
-    const int lines = (static_cast<int>(tiles.size()) + COLUMNS - 1) / COLUMNS;
+/// Each weapon's tile in the picker, then the power row and the Fire button that show it chosen, in the picker's order.
+Image contactSheet(const std::vector<std::vector<Image>>& views) {
+    std::vector<Vec2i> sizes;
+    Vec2i cell(GAP, 0);
+    for (std::size_t part = 0; part < views.front().size(); ++part) {
+        Vec2i size(0);
+        for (const std::vector<Image>& view : views) {
+            size = Vec2i(std::max(size.x, view[part].Size.x), std::max(size.y, view[part].Size.y));
+        }
+        sizes.push_back(size);
+        cell = Vec2i(cell.x + size.x + GAP, std::max(cell.y, size.y + GAP));
+    }
+    const int lines = (static_cast<int>(views.size()) + COLUMNS - 1) / COLUMNS;
     Image sheet = Image::Filled({GAP + COLUMNS * cell.x, GAP + lines * cell.y}, BACKDROP);
-    for (std::size_t index = 0; index < tiles.size(); ++index) {
-        const Vec2i corner(GAP + static_cast<int>(index) / lines * cell.x,
-                           GAP + static_cast<int>(index) % lines * cell.y);
-        paste(sheet, tiles[index], corner);
-        paste(sheet, rows[index], corner + Vec2i(tile.x + GAP, 0));
+    for (std::size_t index = 0; index < views.size(); ++index) {
+        Vec2i corner(GAP + static_cast<int>(index) / lines * cell.x, GAP + static_cast<int>(index) % lines * cell.y);
+        for (std::size_t part = 0; part < views[index].size(); ++part) {
+            paste(sheet, views[index][part], corner);
+            corner.x += sizes[part].x + GAP;
+        }
     }
     return sheet;
 }
@@ -160,8 +162,7 @@ void shootIcons(Studio& studio) {
     session.start();
     const float scale = studio.Document().Scale();
 
-    std::vector<Image> tiles;
-    std::vector<Image> rows;
+    std::vector<std::vector<Image>> views;
     for (std::size_t index = 0;; ++index) {
         studio.Tap("change-weapon");
         const std::vector<Button*> choices = studio.Document().Root().FindAll<Button>(
@@ -170,12 +171,14 @@ void shootIcons(Studio& studio) {
         Button& choice = *choices[index];
         choice.ScrollIntoView();
         studio.RunSeconds(SETTLING_TIME);
-        tiles.push_back(cut(studio.Screenshot(), choice.Bounds(), scale));
+        Image tile = cut(studio.Screenshot(), choice.Bounds(), scale);
         studio.Tap(choice);
         studio.RunSeconds(SETTLING_TIME);
-        rows.push_back(cut(studio.Screenshot(), studio.Find("power-row").Bounds(), scale));
+        const Image chosen = studio.Screenshot();
+        views.push_back({std::move(tile), cut(chosen, studio.Find("power-row").Bounds(), scale),
+                         cut(chosen, studio.Find("touch-fire").Bounds(), scale)});
     }
-    studio.Save("hud-icons", contactSheet(tiles, rows));
+    studio.Save("hud-icons", contactSheet(views));
     // The last tile is equipped now, and the picker must open scrolled down to it.
     studio.RunSeconds(SETTLING_TIME);
     studio.Shoot("hud-icons-picker-end");
