@@ -52,10 +52,18 @@ float sine(float radians) {
     return static_cast<float>(std::sin(double{radians}));
 }
 
-/// Whether `value` is so far outside `from`..`to` that no rounding can bring it within `radius`.
-bool isClearOf(float value, float from, float to, float radius) {
-    return value < std::min(from, to) - radius - 1.0f || value > std::max(from, to) + radius + 1.0f;
+/// Whether all values from `low` to `high` are so far outside `from`..`to` on one side that no rounding can bring them
+/// within `radius`.
+bool isAllClearOf(float low, float high, float from, float to, float radius) {
+    return high < std::min(from, to) - radius - 1.0f || low > std::max(from, to) + radius + 1.0f;
 }
+
+bool isClearOf(float value, float from, float to, float radius) {
+    return isAllClearOf(value, value, from, to, radius);
+}
+
+/// How far the wobble moves a point that a shape is asked about, at most, along each axis.
+constexpr float WOBBLE = 7.0f;
 
 /// One map's variation of the shapes: shifted, resized, and wobbled by warping the points that they are asked about.
 class ShapeField {
@@ -69,15 +77,39 @@ public:
     /// Calls `visit(x, y, warped)` for every pixel that a shape may change.
     template <typename Visit>
     void ForEachPixel(Visit visit) const {
-        std::array<float, FIELD_RIGHT> columnWaves{};
-        for (std::size_t x = FIELD_LEFT; x < FIELD_RIGHT; ++x) {
-            columnWaves[x] = 7.0f * sine(mPhase * 0.7f + static_cast<float>(x) * 0.03f);
-        }
+        const auto columnWaves = waves();
         for (int y = FIELD_BOTTOM; y < FIELD_TOP; ++y) {
-            const float rowWobble = sine(static_cast<float>(y) * 0.035f + mPhase) * 7.0f;
-            for (int x = FIELD_LEFT; x < FIELD_RIGHT; ++x) {
-                const Vec2 pixel(x, y);
-                visit(x, y, Vec2((pixel.x - mShift) + rowWobble, columnWaves[static_cast<std::size_t>(x)] + pixel.y));
+            const float rowWobble = wobbleOf(y);
+            for (int x = FIELD_LEFT; x < FIELD_RIGHT; ++x) visit(x, y, warped(x, y, rowWobble, columnWaves));
+        }
+    }
+
+    /// Calls `visit(x, y)` for every pixel that a tunnel or chamber of the maze takes, some of them more than once.
+    /// Each row and each shape is looked at only in the columns that the wobble could bring within its reach.
+    template <typename Visit>
+    void ForEachTunnelPixel(Visit visit) const {
+        const auto columnWaves = waves();
+        for (int y = FIELD_BOTTOM; y < FIELD_TOP; ++y) {
+            const float row = static_cast<float>(y);
+            const float rowWobble = wobbleOf(y);
+            const auto visitNear = [&](Vec2 from, Vec2 to, Vec2 reach, auto holds) {
+                if (isAllClearOf(row - WOBBLE, row + WOBBLE, from.y, to.y, reach.y)) return;
+                // Wide of the mark by some pixels, so that `holds` alone decides.
+                constexpr int SPARE = 3;
+                const float offset = mShift - rowWobble;
+                const int first = FloorToInt(std::min(from.x, to.x) - reach.x + offset) - SPARE;
+                const int end = CeilToInt(std::max(from.x, to.x) + reach.x + offset) + SPARE;
+                for (int x = std::max(FIELD_LEFT, first); x < std::min(FIELD_RIGHT, end); ++x) {
+                    if (holds(warped(x, y, rowWobble, columnWaves))) visit(x, y);
+                }
+            };
+            for (const Ellipse& chamber : MAZE_CHAMBERS) {
+                const Vec2 radii = chamber.Radii * mSize;
+                visitNear(chamber.Center, chamber.Center, radii, [&](Vec2 point) { return inEllipse(chamber, point); });
+            }
+            for (const Tunnel& tunnel : MAZE_TUNNELS) {
+                const float radius = tunnel.Radius * mSize;
+                visitNear(tunnel.From, tunnel.To, Vec2(radius), [&](Vec2 point) { return inTunnel(tunnel, point); });
             }
         }
     }
@@ -94,17 +126,28 @@ public:
         return inSlab;
     }
 
-    bool IsTunnel(Vec2 point) const {
-        return inAny(MAZE_CHAMBERS, point) ||
-               std::ranges::any_of(MAZE_TUNNELS, [&](const Tunnel& tunnel) { return inTunnel(tunnel, point); });
+private:
+    std::array<float, FIELD_RIGHT> waves() const {
+        std::array<float, FIELD_RIGHT> columnWaves{};
+        for (std::size_t x = FIELD_LEFT; x < FIELD_RIGHT; ++x) {
+            columnWaves[x] = WOBBLE * sine(mPhase * 0.7f + static_cast<float>(x) * 0.03f);
+        }
+        return columnWaves;
     }
 
-private:
+    float wobbleOf(int y) const { return sine(static_cast<float>(y) * 0.035f + mPhase) * WOBBLE; }
+
+    Vec2 warped(int x, int y, float rowWobble, const std::array<float, FIELD_RIGHT>& columnWaves) const {
+        const Vec2 pixel(x, y);
+        return {(pixel.x - mShift) + rowWobble, columnWaves[static_cast<std::size_t>(x)] + pixel.y};
+    }
+
+    bool inEllipse(const Ellipse& ellipse, Vec2 point) const {
+        return LengthSquared((point - ellipse.Center) / (ellipse.Radii * mSize)) <= 1.0f;
+    }
+
     bool inAny(std::span<const Ellipse> ellipses, Vec2 point) const {
-        for (const Ellipse& ellipse : ellipses) {
-            if (LengthSquared((point - ellipse.Center) / (ellipse.Radii * mSize)) <= 1.0f) return true;
-        }
-        return false;
+        return std::ranges::any_of(ellipses, [&](const Ellipse& ellipse) { return inEllipse(ellipse, point); });
     }
 
     bool inTunnel(const Tunnel& tunnel, Vec2 point) const {
@@ -147,16 +190,17 @@ float heightCapAt(int x) {
 }
 
 void raiseShapes(GeneratedWorld& world, const ShapeField& field, ComplexFamily family) {
+    std::array<float, FIELD_RIGHT> caps{};
+    for (int x = FIELD_LEFT; x < FIELD_RIGHT; ++x) caps[static_cast<std::size_t>(x)] = heightCapAt(x);
     field.ForEachPixel([&](int x, int y, Vec2 warped) {
         std::uint8_t& cell = world.GroundSolidity[Map::IndexOf(x, y)];
-        cell = field.IsSolid(family, warped, cell != 0) && static_cast<float>(y) < heightCapAt(x);
+        cell = static_cast<float>(y) < caps[static_cast<std::size_t>(x)] && field.IsSolid(family, warped, cell != 0);
     });
 }
 
 TunnelAir digTunnels(GeneratedWorld& world, const ShapeField& field) {
     TunnelAir air(Map::CELL_COUNT);
-    field.ForEachPixel([&](int x, int y, Vec2 warped) {
-        if (!field.IsTunnel(warped)) return;
+    field.ForEachTunnelPixel([&](int x, int y) {
         world.GroundSolidity[Map::IndexOf(x, y)] = 0;
         air[Map::IndexOf(x, y)] = 1;
     });

@@ -60,6 +60,72 @@ TEST_F(Generator, MakesTheReferenceMaps) {
     }
 }
 
+/// FNV-1a over everything that a map holds.
+class Digest {
+public:
+    template <typename T>
+    void Add(const std::vector<T>& values) {
+        for (const T& value : values) Add(value);
+    }
+    void Add(const std::string& text) { addBytes(text.data(), text.size()); }
+    template <typename T>
+    requires std::is_trivially_copyable_v<T>
+    void Add(const T& value) { addBytes(&value, sizeof value); }
+    void Add(const WorldObjectPlacement& object) {
+        Add(object.Id);
+        for (const int number : {object.Bounds.X, object.Bounds.Y, object.Bounds.Width, object.Bounds.Height,
+                                 object.Size.x, object.Size.y, object.EmbedPixels, int{object.IsGiant}}) {
+            Add(number);
+        }
+        for (const float number :
+             {object.Pivot.x, object.Pivot.y, object.LandingContact.x, object.LandingContact.y, object.ContactOffset.x,
+              object.ContactOffset.y, object.RotationDegrees, object.Scale}) {
+            Add(number);
+        }
+    }
+
+    std::uint64_t Value() const { return mValue; }
+
+private:
+    void addBytes(const void* data, std::size_t size) {
+        for (std::size_t i = 0; i < size; ++i) {
+            mValue = (mValue ^ static_cast<const std::uint8_t*>(data)[i]) * 0x100000001b3;
+        }
+    }
+
+    std::uint64_t mValue = 0xcbf29ce484222325;
+};
+
+/// Every byte of a map follows from its seed: a faster generator must still make the maps that players have seen.
+TEST_F(Generator, MakesEveryFamilyExactlyAsBefore) {
+    const struct {
+        int Seed;
+        std::uint64_t Digest;
+    } cases[] = {
+        {11, 0x4d538bc4783e9547},   {1, 0x8e2bf54711a00803},
+        {5, 0x4ac81959e163454d},    {12, 0xeb5850e886a72b99},
+        {2, 0x1c0072769cb4333b},    {6, 0x9dfb4072d0504464},
+        {3, 0x9c65a4d920582813},    {10, 0x38a65677078a4710},
+        {7, 0xacaa842ccdb33fbf},    {4, 0x2402b62d5a616ea6},
+        {14, 0x08e3cf310e8ce6e2},   {1125, 0x3d6c5ec9d63d4cc9},
+        {1149, 0x6c4363794974ead2}, {-2147483647 - 1, 0x78b927df9509b6db},
+    };
+    for (const auto& test : cases) {
+        const GeneratedWorld world = RandomWorldGenerator::Generate(shipped(), test.Seed);
+        Digest digest;
+        digest.Add(world.ShapeFamily);
+        digest.Add(world.LandmassTexture ? world.LandmassTexture->Id : "");
+        digest.Add(world.SurfaceHeights);
+        digest.Add(world.Solidity);
+        digest.Add(world.GroundSolidity);
+        digest.Add(world.GroundColors);
+        digest.Add(world.Colors);
+        digest.Add(world.Objects);
+        for (const WorldLayerArt& layer : world.Layers) digest.Add(layer.Id);
+        EXPECT_EQ(digest.Value(), test.Digest) << test.Seed;
+    }
+}
+
 TEST_F(Generator, GivesTheSameMapForTheSameSeed) {
     for (const int seed : {SEEDS_OF_EACH_FAMILY[2], SEEDS_OF_EACH_FAMILY[9]}) {
         const GeneratedWorld first = RandomWorldGenerator::Generate(shipped(), seed);
