@@ -68,12 +68,16 @@ Cuts::FrameCut HandLaidSheet::cellOf(int frame) const {
 
 Cuts::OpaqueBox HandLaidSheet::opaqueBox(const Image& pixels, Cuts::Area area, int frame) const {
     const RectInt cell = pixelsOf(area);
+    const auto isOpaque = [](const Color32& pixel) { return pixel.A >= Cuts::OPAQUE_ALPHA; };
     Cuts::OpaqueBox box{pixels.Size.x, pixels.Size.y, -1, -1};
-    for (int y = cell.Y; y < cell.Y + cell.Height; ++y) {
-        for (int x = cell.X; x < cell.X + cell.Width; ++x) {
-            if (pixels.At(x, y).A < Cuts::OPAQUE_ALPHA) continue;
-            box = {std::min(box.MinX, x), std::min(box.MinY, y), std::max(box.MaxX, x), y};
-        }
+    for (int y = cell.Y; cell.Width > 0 && y < cell.Y + cell.Height; ++y) {
+        // Only a row's outermost opaque pixels can widen the box.
+        const std::span row(&pixels.At(cell.X, y), static_cast<std::size_t>(cell.Width));
+        const auto first = std::ranges::find_if(row, isOpaque);
+        if (first == row.end()) continue;
+        const auto last = std::ranges::find_if(row.rbegin(), std::make_reverse_iterator(first), isOpaque);
+        const auto xOf = [&](auto pixel) { return cell.X + static_cast<int>(pixel - row.begin()); };
+        box = {std::min(box.MinX, xOf(first)), std::min(box.MinY, y), std::max(box.MaxX, xOf(last.base() - 1)), y};
     }
     if (box.MaxX < 0) {
         throw InvalidOperationError(
