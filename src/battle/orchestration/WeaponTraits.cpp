@@ -1,9 +1,10 @@
 #include "battle/orchestration/WeaponTraits.h"
 
 #include "engine/Runtime.h"
-#include "engine/resources/Resources.h"
 #include "presentation/PrototypeVisuals.h"
+#include "weapons/AssassinArtwork.h"
 #include "weapons/FatChanceArtwork.h"
+#include "weapons/PenguinArtwork.h"
 #include "weapons/SilentMineVisual.h"
 #include "weapons/UnhappyMealArtwork.h"
 #include "weapons/WinchArtwork.h"
@@ -34,22 +35,15 @@ SpritePtr mealBox(PrototypeVisuals& visuals) {
     return UnhappyMealArtwork::Get(visuals).Box();
 }
 
-/// A weapon whose own picture is too long or too thin to read as a small icon has a square picture of its own.
-template <const char* Name>
-SpritePtr squareIcon(PrototypeVisuals& visuals) {
-    return visuals.GetRuntime().GetResources().LoadSprite(Name);
+SpritePtr penguinPose(PrototypeVisuals& visuals) {
+    return firstOf(PenguinArtwork::Get(visuals).Poses());
 }
 
-constexpr char KICKBACK_JACK_ICON[] = "Weapons/kickback-jack-icon";
-constexpr char LINT_LASSO_ICON[] = "Weapons/lint-lasso-icon";
-constexpr char FLEA_SIPHON_ICON[] = "Weapons/flea-siphon-icon";
-constexpr char EGO_PIN_ICON[] = "Weapons/ego-pin-icon";
-constexpr char YARD_SARDINE_ICON[] = "Weapons/yard-sardine-icon";
-constexpr char PIE_DIVIDER_ICON[] = "Weapons/pie-divider-icon";
-constexpr char BOUNCE_CHECK_ICON[] = "Weapons/bounce-check-icon";
-constexpr char JELLY_JURY_ICON[] = "Weapons/jelly-jury-icon";
-constexpr char PENGUIN_ICON[] = "Weapons/petty-penguin-icon";
-constexpr char ASSASSIN_ICON[] = "Weapons/alien-assassin-icon";
+SpritePtr assassinPose(PrototypeVisuals& visuals) {
+    const SpriteSheet& poses = AssassinArtwork::Get(visuals).Poses();
+    return poses.size() > std::size_t(Cuts::AssassinPose::Charging) ? poses[std::size_t(Cuts::AssassinPose::Charging)]
+                                                                    : nullptr;
+}
 
 template <SpritePtr (PrototypeVisuals::*Getter)()>
 SpritePtr sprite(PrototypeVisuals& visuals) {
@@ -74,33 +68,37 @@ constexpr std::array<WeaponTraits, 27> TABLE{{
     {WedgieWinch, "Wedgie Winch", "Winch → ", NamesTarget, "Winch: tap player", "Winch",
      "Wedgie Winch — tap a player with open sky, then press Winch", winchClaw},
     {PettyPenguin, "Petty Penguin", "Locked: ", NamesTarget, "Penguin: tap foe", "Launch",
-     "Petty Penguin — tap an enemy to lock, then Launch straight up", squareIcon<PENGUIN_ICON>},
+     "Petty Penguin — tap an enemy to lock, then Launch straight up", penguinPose},
     {UnhappyMeal, "Unhappy Meal", "Meal", SecondFire, "Open box", "Fire",
      "Unhappy Meal — aim and Fire to throw; Fire again in flight to release 4 fries and 4 nuggets", mealBox},
     {AlienAssassin, "Alien Assassin", "Assassin → ", NamesTarget, "Assassin: tap foe", "Strike",
-     "Alien Assassin — auto-locks an available enemy; tap near another enemy to switch, then Strike",
-     squareIcon<ASSASSIN_ICON>},
+     "Alien Assassin — auto-locks an available enemy; tap near another enemy to switch, then Strike", assassinPose},
     {FatChance, "Fat Chance", "Fat Chance", NeedsTarget, "Tap map", "Drop",
      "Fat Chance — tap a drop location, then Drop; its tiny parachute detaches two seconds after leaving the plane",
      fatChanceBomb},
     {KickbackJack, "Kickback Jack", "Kickback Jack", Plain, "", "Pop",
      "Kickback Jack — face a nearby foe and Pop for 18 damage. You spring backward even on a miss.",
-     squareIcon<KICKBACK_JACK_ICON>},
+     sprite<&PrototypeVisuals::KickbackJackSprite>},
     {LintLasso, "Lint Lasso", "Lint Lasso", Plain, "", "Yank",
-     "Face a nearby foe and Yank. Deals 12 damage and pulls them toward you.", squareIcon<LINT_LASSO_ICON>},
+     "Face a nearby foe and Yank. Deals 12 damage and pulls them toward you.",
+     sprite<&PrototypeVisuals::LintLassoSprite>},
     {FleaSiphon, "Flea Siphon", "Flea Siphon", Plain, "", "Sip",
-     "Face a nearby foe and Sip to drain up to 10 HP into your own health.", squareIcon<FLEA_SIPHON_ICON>},
+     "Face a nearby foe and Sip to drain up to 10 HP into your own health.",
+     sprite<&PrototypeVisuals::FleaSiphonSprite>},
     {EgoPin, "Ego Pin", "Ego Pin", Plain, "", "Prick",
-     "Face a nearby foe and Prick to strip a quarter of current HP. Leaves at least 1 HP.", squareIcon<EGO_PIN_ICON>},
+     "Face a nearby foe and Prick to strip a quarter of current HP. Leaves at least 1 HP.",
+     sprite<&PrototypeVisuals::EgoPinSprite>},
     {SnapTax, "Snap Tax", "Snap Tax", Affordable, "Need >8 HP", "Pay 8 HP",
      "Face a foe and pay 8 HP, hit or miss. A staple deals 30 damage.", sprite<&PrototypeVisuals::SnapTaxSprite>},
     {ComebackComb, "Comeback Comb", "Comeback Comb", Plain, "", "Rake",
      "Rake for 8 damage, plus 6 per full 25 HP you are missing (maximum 26).",
      sprite<&PrototypeVisuals::ComebackCombSprite>},
     {PieDivider, "Pie Divider", "Pie Divider", Plain, "", "Serve",
-     "Serve yourself half the HP gap from a healthier rival, rounded down, up to 16 HP.", squareIcon<PIE_DIVIDER_ICON>},
+     "Serve yourself half the HP gap from a healthier rival, rounded down, up to 16 HP.",
+     sprite<&PrototypeVisuals::PieDividerSprite>},
     {YardSardine, "Yard Sardine", "Yard Sardine", Plain, "", "Measure",
-     "Hit a nearby rival for 6 HP. At 2 units apart or more, the tip deals 24 HP.", squareIcon<YARD_SARDINE_ICON>},
+     "Hit a nearby rival for 6 HP. At 2 units apart or more, the tip deals 24 HP.",
+     sprite<&PrototypeVisuals::YardSardineSprite>},
     {SnackFork, "Snack Fork", "Snack Fork", Plain, "", "Dig in",
      "Jab a nearby rival for 14 HP. Without a target, eat the pickle to recover up to 8 HP.",
      sprite<&PrototypeVisuals::SnackForkSprite>},
@@ -113,12 +111,12 @@ constexpr std::array<WeaponTraits, 27> TABLE{{
      sprite<&PrototypeVisuals::CandyWhistleSprite>},
     {BounceCheck, "Bounce Check", "Bounce Check", Plain, "", "Stamp",
      "Stamp a nearby rival for 6 HP and spring them straight upward. Their sideways momentum carries through.",
-     squareIcon<BOUNCE_CHECK_ICON>},
+     sprite<&PrototypeVisuals::BounceCheckSprite>},
     {DinnerDinger, "Dinner Dinger", "Dinner Dinger", Plain, "", "Ring",
      "Ring to push nearby characters away for 11 damage. Solid ground blocks the sound.",
      sprite<&PrototypeVisuals::DinnerDingerSprite>},
     {JellyJury, "Jelly Jury", "Jelly Jury", Plain, "", "Stamp", "Stamp a rival for 24 HP from behind or 8 HP head-on.",
-     squareIcon<JELLY_JURY_ICON>},
+     sprite<&PrototypeVisuals::JellyJurySprite>},
     {SilentButtDeadly, "Silent Butt Deadly", "Stink Mine", Plain, "", "Plant",
      "Plant at your feet. Two flies mark the spot. Step there to get your nose pinched and be flung backward.",
      [](PrototypeVisuals& visuals) { return SilentMineVisual::Icon(visuals.GetRuntime().GetResources()); }},

@@ -26,12 +26,8 @@ void AddWeaponRecipes(RecipeBook& book) {
     book.AddPicture("Weapons/splode-toad-icon", SquareIcon(DrawToadFrame, 0, {0.48f, 0.4f}, 0.82f));
     book.AddSheet(Cuts::PIMP_HAND, {720, 480}, DrawSlapFrame);
     book.AddSheet(Cuts::PENGUIN, {768, 436}, DrawPenguinFrame);
-    book.AddPicture("Weapons/petty-penguin-icon",
-                    SquareIcon(DrawPenguinFrame, int(Cuts::PenguinPose::OnTarget), {0.8f, 0.3f}, 1.65f));
     book.AddSheet(Cuts::PENGUIN_FOAM, {640, 640}, DrawFoamFrame);
     book.AddSheet(Cuts::ASSASSIN, {976, 424}, DrawAssassinFrame);
-    book.AddPicture("Weapons/alien-assassin-icon",
-                    SquareIcon(DrawAssassinFrame, int(Cuts::AssassinPose::Charging), {0.5f, 0.03f}, 1.6f));
     book.AddSheet(Cuts::ASSASSIN_EFFECTS, {600, 400}, DrawAssassinEffect);
     book.AddSheet(Cuts::FAT_CHANCE_CLOUD, {1000, 1000}, [](Canvas& canvas, int) { DrawMushroomCloud(canvas); });
 }
