@@ -87,9 +87,10 @@ PlacementSearch::Result PlacementSearch::tryAt(const Request& request, float sca
     const PosedObject posed(art, pivot, size, landing.TiltDegrees);
     const RectInt bounds = posed.Bounds();
 
+    // The tunnels are looked at before the coverage, which counts every pixel.
     const bool accepted = hasRoom(bounds, request.Allowed) && hasBuriedBaseSupport(art, posed) &&
-                          (request.IsGiant ? hasGiantCoverage(posed, bounds) : showsOutOfGround(posed, bounds)) &&
-                          !overlapsTunnel(posed, bounds);
+                          !overlapsTunnel(posed, bounds) &&
+                          (request.IsGiant ? hasGiantCoverage(posed, bounds) : showsOutOfGround(posed, bounds));
     if (!accepted) return std::nullopt;
     return WorldObjectPlacement{.Id = art.Id,
                                 .Bounds = bounds,
