@@ -15,18 +15,20 @@ constexpr int REACH = BOX - 1;
 /// What a pixel deep inside an area of ones blurs to.
 constexpr int FULL = BOX * BOX * BOX * BOX;
 
-/// Three sums side by side, so that one blur serves three grids.
+/// Four sums side by side, so that one blur serves four grids: the first may hold up to `DEPTH_RANGE`, the others 1.
 using Lanes = std::uint64_t;
-constexpr int LANE_BITS = 21;
+constexpr std::array<int, 4> LANE_SHIFTS{0, 17, 29, 41};
+static_assert(EdgeField::DEPTH_RANGE * FULL < 1 << LANE_SHIFTS[1] && FULL < 1 << (LANE_SHIFTS[2] - LANE_SHIFTS[1]));
 
-constexpr Lanes pack(Lanes first, Lanes second, Lanes third) {
-    return first | second << LANE_BITS | third << 2 * LANE_BITS;
+constexpr Lanes pack(Lanes first, Lanes second, Lanes third, Lanes fourth) {
+    return first | second << LANE_SHIFTS[1] | third << LANE_SHIFTS[2] | fourth << LANE_SHIFTS[3];
 }
 
-constexpr std::array<int, 3> unpack(Lanes lanes) {
-    constexpr Lanes LANE = (1u << LANE_BITS) - 1;
-    return {static_cast<int>(lanes & LANE), static_cast<int>(lanes >> LANE_BITS & LANE),
-            static_cast<int>(lanes >> 2 * LANE_BITS)};
+constexpr std::array<int, 4> unpack(Lanes lanes) {
+    constexpr Lanes FIRST = (Lanes{1} << LANE_SHIFTS[1]) - 1;
+    constexpr Lanes OTHER = (Lanes{1} << (LANE_SHIFTS[2] - LANE_SHIFTS[1])) - 1;
+    return {static_cast<int>(lanes & FIRST), static_cast<int>(lanes >> LANE_SHIFTS[1] & OTHER),
+            static_cast<int>(lanes >> LANE_SHIFTS[2] & OTHER), static_cast<int>(lanes >> LANE_SHIFTS[3])};
 }
 
 /// Two box filters in a row are a triangle, whose second difference has only three terms: step by step, `slope`
@@ -264,14 +266,23 @@ void forEachIndex(const TerrainMask& mask, const RectInt& area, Visit visit) {
     }
 }
 
+/// The red and green of a texel, from the blurred landmass, the ground that is left and the ground that there was.
+std::pair<std::uint8_t, std::uint8_t> edgesOf(int ground, int left, int initial, bool isGround, bool isSolid,
+                                              bool wasSolid) {
+    // Taken as a share of what there was, the silhouette cancels out and a crater's edge runs on beyond it.
+    const int spared = initial == FULL || left == 0 ? left : left * FULL / initial;
+    const std::uint8_t toCrater = wasSolid ? keptOnSide(distanceOf(spared), isSolid) : distanceOf(spared);
+    return {keptOnSide(distanceOf(ground), isGround), toCrater};
+}
+
 } // namespace
 
 EdgeField::EdgeField(const TerrainMask& mask, std::span<const std::uint8_t> groundCoverage)
     : mCoverage(groundCoverage.size()),
-      mTexture(Texture::FromImage("Terrain edge field", Image::Filled({mask.Width(), mask.Height()}, {0, 0, 0, 255}))) {
+      mTexture(Texture::FromImage("Terrain edge field", Image::Filled({mask.Width(), mask.Height()}))) {
     std::ranges::transform(groundCoverage, mCoverage.begin(), [](std::uint8_t pixel) { return pixel != 0; });
-    writeDepths(mask);
-    Refresh(mask, wholeOf(mask));
+    writeUntouched(mask);
+    if (!std::ranges::equal(mask.Pixels(), mask.InitialPixels())) Refresh(mask, wholeOf(mask));
 }
 
 void EdgeField::Refresh(const TerrainMask& mask, const RectInt& dirty) {
@@ -281,18 +292,14 @@ void EdgeField::Refresh(const TerrainMask& mask, const RectInt& dirty) {
     const std::uint8_t* const wasSolid = mask.InitialPixels().data();
     const std::uint8_t* const covered = mCoverage.data();
 
-    const auto read = [=](std::size_t i) { return pack(solid[i] & covered[i], solid[i], wasSolid[i]); };
-    const auto edgesOf = [=](std::size_t i, Lanes blurred) {
-        const auto [ground, left, initial] = unpack(blurred);
-        // Taken as a share of what there was, the silhouette cancels out and a crater's edge runs on beyond it.
-        const int spared = initial == FULL || left == 0 ? left : left * FULL / initial;
-        const std::uint8_t toGroundEdge = keptOnSide(distanceOf(ground), solid[i] & covered[i]);
-        const std::uint8_t toCrater = wasSolid[i] ? keptOnSide(distanceOf(spared), solid[i]) : distanceOf(spared);
-        return std::pair(toGroundEdge, toCrater);
+    const auto read = [=](std::size_t i) { return pack(0, solid[i] & covered[i], solid[i], wasSolid[i]); };
+    const auto texelOf = [=](std::size_t i, Lanes blurred) {
+        const auto [unused, ground, left, initial] = unpack(blurred);
+        return edgesOf(ground, left, initial, solid[i] & covered[i], solid[i], wasSolid[i]);
     };
-    const auto write = [=](std::size_t i, Lanes blurred) { std::tie(texels[i].R, texels[i].G) = edgesOf(i, blurred); };
+    const auto write = [=](std::size_t i, Lanes blurred) { std::tie(texels[i].R, texels[i].G) = texelOf(i, blurred); };
     const auto fill = [=, &mask](const RectInt& area, Lanes blurred) {
-        const auto [toGroundEdge, toCrater] = edgesOf(mask.IndexOf(area.X, area.Y), blurred);
+        const auto [toGroundEdge, toCrater] = texelOf(mask.IndexOf(area.X, area.Y), blurred);
         forEachIndex(mask, area, [=](std::size_t i) {
             texels[i].R = toGroundEdge;
             texels[i].G = toCrater;
@@ -301,7 +308,7 @@ void EdgeField::Refresh(const TerrainMask& mask, const RectInt& dirty) {
     blurByTiles(mask, box, mScratch, std::array{solid, covered, wasSolid}, read, write, fill);
 }
 
-void EdgeField::writeDepths(const TerrainMask& mask) {
+void EdgeField::writeUntouched(const TerrainMask& mask) {
     std::vector<std::uint8_t> depths = mCoverage;
     const auto stride = static_cast<std::size_t>(mask.Width());
     for (std::size_t i = depths.size() - stride; i-- > 0;) {
@@ -309,20 +316,23 @@ void EdgeField::writeDepths(const TerrainMask& mask) {
     }
 
     Color32* const texels = mTexture->Edit(wholeOf(mask)).Pixels.data();
-    const auto read = [&](std::size_t i) { return pack(depths[i], mCoverage[i], 0); };
-    // The mean over the ground alone: air must not make an underside look like a surface. Elsewhere it stays 0.
-    const auto depthOf = [](Lanes blurred) -> std::optional<std::uint8_t> {
-        const auto [depth, ground, unused] = unpack(blurred);
-        if (ground == 0) return std::nullopt;
-        return static_cast<std::uint8_t>(255 * depth / (DEPTH_RANGE * ground));
+    const std::uint8_t* const solid = mask.Pixels().data();
+    const std::uint8_t* const covered = mCoverage.data();
+    const auto read = [&](std::size_t i) { return pack(depths[i], covered[i], solid[i] & covered[i], solid[i]); };
+    const auto texelOf = [=](std::size_t i, Lanes blurred) {
+        const auto [depth, coverage, ground, left] = unpack(blurred);
+        // The mean over the ground alone: air must not make an underside look like a surface.
+        const int meanDepth = coverage > 0 ? 255 * depth / (DEPTH_RANGE * coverage) : 0;
+        const auto [toGroundEdge, toCrater] = edgesOf(ground, left, left, solid[i] & covered[i], solid[i], solid[i]);
+        return Color32{toGroundEdge, toCrater, static_cast<std::uint8_t>(meanDepth), 255};
     };
-    const auto write = [=](std::size_t i, Lanes blurred) {
-        if (const auto depth = depthOf(blurred)) texels[i].B = *depth;
-    };
+    const auto write = [=](std::size_t i, Lanes blurred) { texels[i] = texelOf(i, blurred); };
     const auto fill = [=, &mask](const RectInt& area, Lanes blurred) {
-        if (const auto depth = depthOf(blurred)) forEachIndex(mask, area, [=](std::size_t i) { texels[i].B = *depth; });
+        const Color32 texel = texelOf(mask.IndexOf(area.X, area.Y), blurred);
+        forEachIndex(mask, area, [=](std::size_t i) { texels[i] = texel; });
     };
-    blurByTiles(mask, wholeOf(mask), mScratch, std::array{depths.data(), mCoverage.data()}, read, write, fill);
+    blurByTiles(mask, wholeOf(mask), mScratch, std::array<const std::uint8_t*, 3>{depths.data(), covered, solid}, read,
+                write, fill);
 }
 
 } // namespace Brindax::Gameplay

@@ -31,7 +31,8 @@ public:
     const TexturePtr& GetTexture() const { return mTexture; }
 
 private:
-    void writeDepths(const TerrainMask& mask);
+    /// All four channels, as if the mask had not changed since it was made.
+    void writeUntouched(const TerrainMask& mask);
 
     std::vector<std::uint8_t> mCoverage;
     /// The rows that a blur is working on.

@@ -133,6 +133,9 @@ TEST(EdgeField, HoldsWhatTheBlurGivesOnAMaskOfAnySize) {
     field.Refresh(mask, mask.RemoveCircle(mask.PixelCenterToWorld(60, 75), 0.1f));
     field.Refresh(mask, mask.RemoveCircle(mask.PixelCenterToWorld(20, 56), 0.3f));
     EXPECT_EQ(expectSame(field.GetTexture()->Pixels(), expectedField(mask, coverage), "craters"), 0);
+    // A field may also be made for ground that has craters already.
+    EXPECT_EQ(expectSame(EdgeField(mask, coverage).GetTexture()->Pixels(), expectedField(mask, coverage), "made late"),
+              0);
 }
 
 const RandomWorldLibrary& shippedLibrary() {
