@@ -20,17 +20,23 @@ LandmassRenderer::LandmassRenderer(TexturePtr texture, const TerrainMask& mask,
                                    std::span<const std::uint8_t> groundCoverage, int order)
     : Drawable(order), mTexture(std::move(texture)),
       mTexelsPerUnit(Vec2(mTexture->Size()) / Vec2(mask.Width(), mask.Height()) * mask.PixelsPerUnit()) {
-    for (int left = 0; left < mask.Width(); left += STRIP_WIDTH) {
-        const int from = std::max(0, left - EDGE_REACH);
-        const int to = std::min(mask.Width(), left + STRIP_WIDTH + EDGE_REACH);
-        int bottom = mask.Height();
-        int top = -1;
-        for (int y = 0; y < mask.Height(); ++y) {
-            const auto row = groundCoverage.subspan(mask.IndexOf(from, y), static_cast<std::size_t>(to - from));
-            if (std::ranges::none_of(row, [](std::uint8_t pixel) { return pixel != 0; })) continue;
-            bottom = std::min(bottom, y);
-            top = y;
+    // The lowest and the highest row of ground in each column, or an empty range.
+    std::vector<int> lowest(static_cast<std::size_t>(mask.Width()), mask.Height());
+    std::vector<int> highest(static_cast<std::size_t>(mask.Width()), -1);
+    for (int y = 0; y < mask.Height(); ++y) {
+        for (int x = 0; x < mask.Width(); ++x) {
+            if (groundCoverage[mask.IndexOf(x, y)] == 0) continue;
+            const auto column = static_cast<std::size_t>(x);
+            lowest[column] = std::min(lowest[column], y);
+            highest[column] = y;
         }
+    }
+
+    for (int left = 0; left < mask.Width(); left += STRIP_WIDTH) {
+        const auto from = static_cast<std::ptrdiff_t>(std::max(0, left - EDGE_REACH));
+        const auto to = static_cast<std::ptrdiff_t>(std::min(mask.Width(), left + STRIP_WIDTH + EDGE_REACH));
+        const int bottom = *std::min_element(lowest.begin() + from, lowest.begin() + to);
+        const int top = *std::max_element(highest.begin() + from, highest.begin() + to);
         if (top < 0) continue;
 
         const Vec2 min(left, std::max(0, bottom - EDGE_REACH));
