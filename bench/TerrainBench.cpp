@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/physics/Physics.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Object.h"
 #include "support/TestEngine.h"
 #include "terrain/DestructibleTerrain.h"
 #include "worldgen/RandomWorldGenerator.h"
@@ -102,6 +103,30 @@ void TerrainRemoveCircle(benchmark::State& state) {
     state.counters["rectangles"] = map.Terrain().SourceRectangleCount();
 }
 BENCHMARK(TerrainRemoveCircle)->Arg(15)->Arg(70)->Unit(benchmark::kMillisecond);
+
+/// The terrain of a new map, its artwork and edge field included, as the battle builds it; the counters give the median
+/// map. The seeds follow on from one another, so that every family comes up.
+void TerrainBuild(benchmark::State& state) {
+    constexpr int SEEDS = 20;
+    TestEngine engine;
+    const ShaderPtr shader = engine.GetRuntime().GetResources().LoadShader("MaskedArtwork");
+    std::vector<GeneratedWorld> worlds;
+    for (int seed = 1; seed <= SEEDS; ++seed) worlds.push_back(RandomWorldGenerator::Generate(shippedLibrary(), seed));
+    std::vector<double> milliseconds;
+    int index = 0;
+    for (auto _ : state) {
+        const Timestamp start = TimestampNow();
+        DestructibleTerrain& terrain = BuildTerrain(
+            engine.GetScene(), worlds[static_cast<std::size_t>(index++ % SEEDS)], shippedLibrary(), shader);
+        milliseconds.push_back(MillisecondsBetween(start, TimestampNow()));
+        state.PauseTiming();
+        terrain.GetObject().Destroy();
+        engine.RunFrames();
+        state.ResumeTiming();
+    }
+    state.counters["median_ms"] = median(milliseconds);
+}
+BENCHMARK(TerrainBuild)->Unit(benchmark::kMillisecond);
 
 /// Over seeds spread across the whole range; the counters give the median map.
 void TerrainGenerate(benchmark::State& state) {
