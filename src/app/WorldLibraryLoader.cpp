@@ -94,10 +94,10 @@ private:
     WorldObjectArt object(const Json& entry) const {
         const std::string path = textOf(entry, "picture");
         WorldObjectArt art{.Id = idOf(entry), .SourceTexture = picture(path), .SourceUv = {0.0f, 0.0f, 1.0f, 1.0f}};
-        Image pixels = picture(path + "-pixels")->ReadPixels();
-        art.Width = pixels.Size.x;
-        art.Height = pixels.Size.y;
-        art.Pixels = std::move(pixels.Pixels);
+        const std::shared_ptr<const Image> pixels = picture(path + "-pixels")->ReadPixels();
+        art.Width = pixels->Size.x;
+        art.Height = pixels->Size.y;
+        art.Pixels = pixels->Pixels;
         return art;
     }
 

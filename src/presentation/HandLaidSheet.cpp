@@ -49,12 +49,12 @@ SpriteSheet HandLaidSheet::Cut(std::span<const Cuts::Cutout> cutouts) const {
 
 SpritePtr HandLaidSheet::cutInPlace(int frame) const {
     const Cuts::FrameCut cell = cellOf(frame);
-    const Cuts::OpaqueBox box = opaqueBox(mPixels, cell.Rect, frame);
+    const Cuts::OpaqueBox box = opaqueBox(*mPixels, cell.Rect, frame);
     return CutFrame(mTexture, Cuts::PivotOnOpaqueBox(cell, box), FrameName(mSheet, frame));
 }
 
 SpritePtr HandLaidSheet::cutOut(const Cuts::Cutout& cutout) const {
-    Image copy = isolate(mPixels, cutout);
+    Image copy = isolate(*mPixels, cutout);
     const Cuts::OpaqueBox box = opaqueBox(copy, Cuts::Whole({cutout.BoxColumns, cutout.Size.Height}), cutout.Frame);
     Cuts::FrameCut cell = cellOf(cutout.Frame);
     cell.Rect = Cuts::Whole(cutout.Size);

@@ -36,7 +36,7 @@ private:
     const Cuts::Sheet& mSheet;
     Wording mWording;
     TexturePtr mTexture;
-    Image mPixels;
+    std::shared_ptr<const Image> mPixels;
 };
 
 } // namespace Brindax::Gameplay

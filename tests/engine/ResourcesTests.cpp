@@ -53,7 +53,7 @@ TEST_F(ResourceFolder, PictureIsMissingUntilItExistsAndThenLoadedOnce) {
     EXPECT_EQ(sprite, mResources.LoadSprite("sock"));
     EXPECT_EQ(sprite->Source, mResources.LoadTexture("sock"));
     EXPECT_EQ(sprite->Bounds(), Rect::Around(Vec2(0.0f), Vec2(1.0f, 2.0f) / 256.0f));
-    EXPECT_EQ(sprite->Source->ReadPixels().Pixels, mPicture.Pixels);
+    EXPECT_EQ(sprite->Source->ReadPixels()->Pixels, mPicture.Pixels);
     EXPECT_TRUE(mLog.empty());
 }
 
@@ -67,7 +67,7 @@ TEST_F(ResourceFolder, CorruptFilesAreNamedInTheLogOnce) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         EXPECT_FALSE(mResources.LoadSound("noise"));
         EXPECT_FALSE(mResources.LoadTexture("short"));
-        EXPECT_EQ(mResources.LoadTexture("spoilt")->ReadPixels().Pixels, Image::Filled({1, 2}).Pixels);
+        EXPECT_EQ(mResources.LoadTexture("spoilt")->ReadPixels()->Pixels, Image::Filled({1, 2}).Pixels);
     }
     ASSERT_EQ(mLog.size(), 3u);
     EXPECT_TRUE(mLog[0].ends_with("noise.wav"));
@@ -94,7 +94,7 @@ TEST_F(ResourceFolder, WhatIsLoadedAheadReadsAsItWouldHaveAndIsReportedOnce) {
     Resources plain(mFolder, mResources.GetLog());
     EXPECT_EQ(mResources.LoadTexture("sock"), loadedBefore);
     for (int attempt = 0; attempt < 2; ++attempt) {
-        EXPECT_EQ(mResources.LoadTexture("spoilt")->ReadPixels().Pixels, Image::Filled({1, 2}).Pixels);
+        EXPECT_EQ(mResources.LoadTexture("spoilt")->ReadPixels()->Pixels, Image::Filled({1, 2}).Pixels);
         const AudioClipPtr clip = mResources.LoadSound("Sounds/tone");
         ASSERT_TRUE(clip);
         EXPECT_EQ(clip->Name(), "Sounds/tone");
@@ -106,8 +106,8 @@ TEST_F(ResourceFolder, WhatIsLoadedAheadReadsAsItWouldHaveAndIsReportedOnce) {
     EXPECT_TRUE(std::ranges::any_of(mLog, [](const std::string& line) { return line.ends_with("noise.wav"); }));
 
     plain.KeepPixels("sock");
-    EXPECT_EQ(plain.LoadTexture("sock")->ReadPixels().Pixels, mPicture.Pixels);
-    EXPECT_EQ(plain.LoadTexture("sock")->ReadPixels().Pixels, mPicture.Pixels);
+    EXPECT_EQ(plain.LoadTexture("sock")->ReadPixels()->Pixels, mPicture.Pixels);
+    EXPECT_EQ(plain.LoadTexture("sock")->ReadPixels()->Pixels, mPicture.Pixels);
 }
 
 TEST_F(ResourceFolder, PathCanBeHiddenReplacedAndRestored) {

@@ -18,7 +18,7 @@ enum class TextureFilter { Point, Bilinear, Mipmapped };
 /// A picture that can be drawn. Row 0 is at the bottom. It reaches the graphics device when it is first drawn.
 class Texture {
 public:
-    using Decoder = std::function<Image()>;
+    using Decoder = std::function<std::shared_ptr<const Image>()>;
 
     /// A texture that keeps its pixels and may be edited.
     static TexturePtr FromImage(std::string name, Image image, TextureFilter filter = TextureFilter::Bilinear);
@@ -38,8 +38,10 @@ public:
     int Height() const { return mImage.Size.y; }
     TextureFilter Filter() const { return mFilter; }
 
-    /// A copy of all pixels. A loaded picture is decoded for each call.
-    Image ReadPixels() const { return mDecode ? mDecode() : mImage; }
+    /// All pixels, as they are now. A loaded picture is decoded for each call, unless its pixels are kept.
+    std::shared_ptr<const Image> ReadPixels() const {
+        return mDecode ? mDecode() : std::make_shared<const Image>(mImage);
+    }
     /// The pixels of a texture that was made at run time; a loaded picture has none here.
     const Image& Pixels() const { return mImage; }
     /// The same, for the caller to change inside `box`. Only such boxes are sent to the device, at the next draw.

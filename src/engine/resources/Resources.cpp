@@ -35,22 +35,32 @@ void ReportCorrupt(Log& log, const std::string& file) {
 Texture::Decoder DecoderOf(const std::string& file, Vec2i size, Log& log) {
     return [file, size, &log, isCorrupt = false]() mutable {
         if (!isCorrupt) {
-            if (auto image = Image::FromPng(file); image && image->Size == size) return std::move(*image);
+            if (auto image = Image::FromPng(file); image && image->Size == size) {
+                return std::make_shared<const Image>(std::move(*image));
+            }
             isCorrupt = true;
             ReportCorrupt(log, file);
         }
-        return Image::Filled(size);
+        return std::make_shared<const Image>(Image::Filled(size));
     };
 }
 
 /// Pixels decoded once, in the background; the first read waits for them.
 Texture::Decoder KeptDecoderOf(const std::string& file, Vec2i size, Log& log) {
-    std::shared_future<std::optional<Image>> decoding = Image::FromPngInBackground(file).share();
-    return [decoding = std::move(decoding), file, size, &log, isReported = false]() mutable {
-        const std::optional<Image>& image = decoding.get();
-        if (image && image->Size == size) return *image;
-        if (!std::exchange(isReported, true)) ReportCorrupt(log, file);
-        return Image::Filled(size);
+    struct Kept {
+        std::future<std::optional<Image>> Decoding;
+        std::shared_ptr<const Image> Pixels;
+    };
+    auto kept = std::make_shared<Kept>(Kept{Image::FromPngInBackground(file), nullptr});
+    return [kept, file, size, &log] {
+        if (kept->Pixels) return kept->Pixels;
+        if (std::optional<Image> image = kept->Decoding.get(); image && image->Size == size) {
+            kept->Pixels = std::make_shared<const Image>(std::move(*image));
+        } else {
+            ReportCorrupt(log, file);
+            kept->Pixels = std::make_shared<const Image>(Image::Filled(size));
+        }
+        return kept->Pixels;
     };
 }
 

@@ -45,7 +45,7 @@ void TextureCache::Bind(unsigned unit, const TexturePtr& texture, Sampling sampl
     const RectInt edited = texture->TakeEditedBox();
     if (isNew) {
         Allocate(*texture);
-        Send(texture->ReadPixels(), {0, 0, texture->Width(), texture->Height()}, texture->Filter());
+        Send(*texture->ReadPixels(), {0, 0, texture->Width(), texture->Height()}, texture->Filter());
     } else if (!edited.IsEmpty()) {
         Send(texture->Pixels(), edited, texture->Filter());
     }
