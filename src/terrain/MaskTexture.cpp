@@ -29,15 +29,22 @@ void MaskTexture::Refresh(const TerrainMask& mask, const RectInt& dirty) {
     // Soil in the row below may just have become surface, or ceased to be.
     const RectInt box = dirty.Y > 0 ? RectInt{dirty.X, dirty.Y - 1, dirty.Width, dirty.Height + 1} : dirty;
     Image& image = GetTexture()->Edit(box);
+    const std::uint8_t* const solid = mask.Pixels().data();
+    const Color32* const appearance = mAppearance.empty() ? nullptr : mAppearance.data();
     for (int y = box.Y; y < box.Y + box.Height; ++y) {
-        for (int x = box.X; x < box.X + box.Width; ++x) image.At(x, y) = colorAt(mask, x, y);
+        Color32* const row = &image.At(0, y);
+        for (int x = box.X; x < box.X + box.Width; ++x) {
+            const std::size_t index = mask.IndexOf(x, y);
+            if (solid[index] == 0) {
+                row[x] = {};
+            } else {
+                row[x] = appearance ? appearance[index] : paletteAt(mask, x, y);
+            }
+        }
     }
 }
 
-inline Color32 MaskTexture::colorAt(const TerrainMask& mask, int x, int y) const {
-    const std::size_t index = mask.IndexOf(x, y);
-    if (mask.Pixels()[index] == 0) return {};
-    if (!mAppearance.empty()) return mAppearance[index];
+inline Color32 MaskTexture::paletteAt(const TerrainMask& mask, int x, int y) {
     if (!mask.IsSolid(x, y + 1)) return GRASS;
     return {SOIL.R, static_cast<std::uint8_t>(SOIL.G + y % SOIL_BAND_ROWS), SOIL.B, SOIL.A};
 }

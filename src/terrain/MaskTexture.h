@@ -22,7 +22,8 @@ public:
     const SpritePtr& GetSprite() const { return mSprite; }
 
 private:
-    Color32 colorAt(const TerrainMask& mask, int x, int y) const;
+    /// The built-in colour of a solid pixel.
+    static Color32 paletteAt(const TerrainMask& mask, int x, int y);
 
     std::vector<Color32> mAppearance;
     SpritePtr mSprite;
