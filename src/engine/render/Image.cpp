@@ -52,8 +52,6 @@ std::optional<Image> Image::FromPng(const std::string& file) {
 }
 
 std::future<std::optional<Image>> Image::FromPngInBackground(std::string file) {
-    // The reader's first use sets it up, which must not happen on two threads at once.
-    IMG_Init(IMG_INIT_PNG);
     return InBackground([file = std::move(file)] { return FromPng(file); });
 }
 
