@@ -20,22 +20,24 @@ StyleSheetPtr requireStyleSheet(Resources& resources, const std::string& path) {
     return sheet;
 }
 
-void buildHome(Scene& scene) {
-    Resources& resources = scene.GetRuntime().GetResources();
-    Object& menu = scene.CreateObject("Main menu");
-    menu.Add<UiDocument>();
-    menu.Add<MainMenu>(requireStyleSheet(resources, "UI/MainMenu"), resources.LoadTexture("UI/home-artwork"));
-    // Their decoding would hold up the first battle's first frame: it runs while the menu shows.
-    for (const Cuts::Sheet* sheet : Cuts::HAND_LAID_SHEETS) resources.KeepPixels(sheet->Path);
-    resources.PreloadSounds();
-}
-
-/// Loaded for the first battle, and kept for the later ones.
+/// Loaded with the first home screen, and kept for every battle.
 struct ShippedLibrary {
     explicit ShippedLibrary(Runtime& runtime) : Library(LoadWorldLibrary(runtime.GetResources())) {}
 
     RandomWorldLibrary Library;
 };
+
+void buildHome(Scene& scene) {
+    Resources& resources = scene.GetRuntime().GetResources();
+    Object& menu = scene.CreateObject("Main menu");
+    menu.Add<UiDocument>();
+    menu.Add<MainMenu>(requireStyleSheet(resources, "UI/MainMenu"), resources.LoadTexture("UI/home-artwork"));
+    // What would hold up the first battle's first frame is made ready with the menu: the fighters' sheets and the
+    // sounds in the background, the world library here.
+    for (const Cuts::Sheet* sheet : Cuts::HAND_LAID_SHEETS) resources.KeepPixels(sheet->Path);
+    resources.PreloadSounds();
+    scene.GetRuntime().Persistent<ShippedLibrary>();
+}
 
 void buildBattle(Scene& scene) {
     Runtime& runtime = scene.GetRuntime();
