@@ -11,25 +11,9 @@
 namespace Brindax::Engine {
 namespace {
 
-/// A mono 16-bit WAV file at 22050 Hz.
-void WriteWav(const std::string& file, const std::vector<std::int16_t>& samples) {
-    const auto bytes = static_cast<std::uint32_t>(samples.size() * sizeof(std::int16_t));
-    std::ofstream stream(file, std::ios::binary);
-    const auto put = [&](auto value) { stream.write(reinterpret_cast<const char*>(&value), sizeof value); };
-    stream << "RIFF";
-    put(std::uint32_t{36 + bytes});
-    stream << "WAVEfmt ";
-    put(std::uint32_t{16});
-    put(std::uint16_t{1});
-    put(std::uint16_t{1});
-    put(std::uint32_t{22050});
-    put(std::uint32_t{44100});
-    put(std::uint16_t{2});
-    put(std::uint16_t{16});
-    stream << "data";
-    put(bytes);
-    stream.write(reinterpret_cast<const char*>(samples.data()), bytes);
-}
+/// A sound that the game ships, baked beside the test program.
+const std::filesystem::path SHIPPED_SOUND =
+    std::filesystem::read_symlink("/proc/self/exe").parent_path() / "resources/Characters/knockback-flight.wav";
 
 class ResourceFolder : public testing::Test, private Log {
 protected:
@@ -80,9 +64,7 @@ TEST_F(ResourceFolder, WhatIsLoadedAheadReadsAsItWouldHaveAndIsReportedOnce) {
     mPicture.SavePng(mResources.FileOf("sock.png"));
     mPicture.SavePng(mResources.FileOf("spoilt.png"));
     std::fstream(mResources.FileOf("spoilt.png")).seekp(-24, std::ios::end) << "spoilt";
-    std::vector<std::int16_t> tone(441);
-    for (std::size_t i = 0; i < tone.size(); ++i) tone[i] = static_cast<std::int16_t>(i % 40 * 500 - 10000);
-    WriteWav(mResources.FileOf("Sounds/tone.wav"), tone);
+    std::filesystem::copy_file(SHIPPED_SOUND, mResources.FileOf("Sounds/tone.wav"));
     std::ofstream(mResources.FileOf("Sounds/noise.wav")) << "not a sound";
     const TexturePtr loadedBefore = mResources.LoadTexture("sock");
 
