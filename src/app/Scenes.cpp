@@ -4,6 +4,7 @@
 #include "battle/RandomWorldPreview.h"
 #include "engine/Runtime.h"
 #include "engine/core/Errors.h"
+#include "engine/platform/HeapReserve.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiDocument.h"
@@ -27,15 +28,22 @@ struct ShippedLibrary {
     RandomWorldLibrary Library;
 };
 
+/// A battle's start touches about 20 MB that the menu has not used. Its largest buffers, a map's grids of colours,
+/// are under 3 MB; the fighters' sheets, decoded in the background, are larger and are not kept.
+struct BattleHeap : HeapReserve {
+    BattleHeap() : HeapReserve(std::size_t{24} << 20, std::size_t{3} << 20) {}
+};
+
 void buildHome(Scene& scene) {
     Resources& resources = scene.GetRuntime().GetResources();
+    // What would hold up the first battle's first frame is made ready with the menu: the battle's memory, the
+    // fighters' sheets and the sounds in the background, the world library here.
+    scene.GetRuntime().Persistent<BattleHeap>();
+    for (const Cuts::Sheet* sheet : Cuts::HAND_LAID_SHEETS) resources.KeepPixels(sheet->Path);
+    resources.PreloadSounds();
     Object& menu = scene.CreateObject("Main menu");
     menu.Add<UiDocument>();
     menu.Add<MainMenu>(requireStyleSheet(resources, "UI/MainMenu"), resources.LoadTexture("UI/home-artwork"));
-    // What would hold up the first battle's first frame is made ready with the menu: the fighters' sheets and the
-    // sounds in the background, the world library here.
-    for (const Cuts::Sheet* sheet : Cuts::HAND_LAID_SHEETS) resources.KeepPixels(sheet->Path);
-    resources.PreloadSounds();
     scene.GetRuntime().Persistent<ShippedLibrary>();
 }
 
