@@ -7,11 +7,17 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
+#include <thread>
+
 namespace Brindax::Gameplay {
 
 namespace {
 
 constexpr std::size_t SLOWEST_SHOWN = 8;
+/// No finger reaches Play sooner than this after the menu shows. Until then the menu makes its frames at the game's
+/// pace, and the work that it starts in the background goes on.
+constexpr auto FIRST_TAP = std::chrono::milliseconds(300);
 
 struct SlowFrame {
     double Milliseconds = 0.0;
@@ -24,6 +30,16 @@ std::string describe(Driver& driver, int& lastSeed) {
     if (!battle) return driver.GetRuntime().SceneName();
     const bool newMap = std::exchange(lastSeed, battle->World().Seed) != battle->World().Seed;
     return fmt::format("battle, {}{}", WeaponName(battle->Rack().SelectedWeapon()), newMap ? ", a new map" : "");
+}
+
+void waitForTheFirstTap(Driver& driver) {
+    const auto frameTime = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(driver.GetPlatform().NextFrameTime()));
+    const auto tap = std::chrono::steady_clock::now() + FIRST_TAP;
+    for (auto frame = std::chrono::steady_clock::now(); frame < tap; frame += frameTime) {
+        std::this_thread::sleep_until(frame);
+        driver.RunFrames(1);
+    }
 }
 
 /// Plays whole matches in one fresh game, as the soak's players do, and lists the slowest frames' work, drawing aside,
@@ -47,6 +63,7 @@ int measureFrames(Command::Arguments arguments) {
         slowest.insert(place, {milliseconds, what});
     });
     driver.Start(HOME_SCENE);
+    waitForTheFirstTap(driver);
     SoakWatch watch(driver);
     SoakPlayers players(driver, watch, seed, false);
     while (players.Matches() < matches) players.PlayMatch();
