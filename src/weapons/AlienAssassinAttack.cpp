@@ -57,7 +57,8 @@ bool bladeReaches(const Physics& physics, Vec2 blade, const SlugController& targ
            !physics.CastLine(blade, closest, TERRAIN_MASK);
 }
 
-std::optional<Vec2> standingPlace(const Physics& physics, const SlugController& target, float x) {
+/// The highest drop at `x` that lands on a floor with room to stand and the blade in reach of the target.
+std::optional<Vec2> standingPlace(const Physics& physics, const SlugController& target, float x, int facing) {
     const float targetY = target.Position().y;
     for (const float height : DROP_HEIGHTS) {
         const auto hit =
@@ -67,6 +68,7 @@ std::optional<Vec2> standingPlace(const Physics& physics, const SlugController& 
         if (std::abs(feet.y - targetY) > GREATEST_RISE) continue;
         if (physics.Overlaps(Shape::Box(BODY_SIZE), feet + Vec2(0.0f, BODY_CENTER_HEIGHT), TERRAIN_AND_FIGHTER_MASK))
             continue;
+        if (!bladeReaches(physics, feet + facingWay(BLADE, facing), target)) continue;
         return feet;
     }
     return std::nullopt;
@@ -88,9 +90,8 @@ std::optional<AlienAssassinAttack::Deployment> AlienAssassinAttack::TryGetDeploy
     const int preferred = std::abs(gap) < SAME_COLUMN ? owner->FacingDirection() : gap > 0.0f ? 1 : -1;
     for (const int facing : {preferred, -preferred}) {
         for (const float offset : OFFSETS) {
-            const auto feet = standingPlace(physics, *target, target->Position().x - offset * float(facing));
-            if (feet && bladeReaches(physics, *feet + facingWay(BLADE, facing), *target))
-                return Deployment{*feet, facing};
+            const float x = target->Position().x - offset * float(facing);
+            if (const auto feet = standingPlace(physics, *target, x, facing)) return Deployment{*feet, facing};
         }
     }
     return std::nullopt;

@@ -1,4 +1,5 @@
 #include "ThrownBattle.h"
+#include "support/FighterArena.h"
 
 #include "battle/orchestration/AssassinFamily.h"
 #include "engine/core/Errors.h"
@@ -101,6 +102,27 @@ TEST_F(Assassin, LeavesNothingBehindAtAnyPhase) {
         Tap("touch-fire");
         RunSeconds(seconds);
     });
+}
+
+class AssassinGround : public FighterArena, public testing::Test {};
+
+TEST_F(AssassinGround, StandsUnderALowRoofWhenTheRoofHidesTheTarget) {
+    // A slab over the near side of the target: the highest drops land on it, and from there the target can't be
+    // seen, but the floor below it has room to stand.
+    constexpr float ROOF_BOTTOM = FLOOR + 1.8f;
+    constexpr float ROOF_TOP = FLOOR + 2.1f;
+    SetGround({640, 160}, [](int x, int y) {
+        const Vec2 point = Vec2(float(x), float(y)) * PIXEL;
+        return point.y < FLOOR || (point.x > 16.0f && point.x < 19.3f && point.y > ROOF_BOTTOM && point.y < ROOF_TOP);
+    });
+    const SlugController& owner = Land({10.0f, FLOOR + 0.5f});
+    const SlugController& target = Land({20.0f, FLOOR + 0.5f}, 1);
+
+    const auto deployment = AlienAssassinAttack::TryGetDeployment(&owner, &target);
+    ASSERT_TRUE(deployment);
+    EXPECT_EQ(deployment->Facing, 1);
+    EXPECT_NEAR(deployment->Feet.x, target.Position().x - 1.45f, 0.05f);
+    EXPECT_LT(deployment->Feet.y, ROOF_BOTTOM);
 }
 
 } // namespace
