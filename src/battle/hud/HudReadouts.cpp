@@ -8,6 +8,7 @@
 #include "battle/hud/TurnBanner.h"
 #include "battle/match/Match.h"
 #include "battle/match/TeamAim.h"
+#include "battle/orchestration/GrappleFamily.h"
 #include "battle/orchestration/ShotLedger.h"
 #include "battle/orchestration/WeaponRack.h"
 #include "battle/orchestration/WeaponTraits.h"
@@ -48,9 +49,10 @@ void HudReadouts::Refresh() {
     }
 
     const SlugController* target = rack.LockedTarget();
+    const GrappleFamily* grapple = rack.Family<GrappleFamily>();
     const WeaponInputs weaponInputs{weapon,
                                     types,
-                                    weapon == PrototypeWeapon::GrapplingHook && rack.IsSecondFireReady(),
+                                    grapple && grapple->GrappleAttached(),
                                     rack.IsSecondFireReady(),
                                     rack.HasTarget(),
                                     target,

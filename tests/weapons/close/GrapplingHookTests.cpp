@@ -57,6 +57,11 @@ TEST_F(Hook, CatchesTheCeilingAndMakesTheFighterSwingy) {
     EXPECT_EQ(owner().HitCollider().Material(), GrapplingHook::SWING_MATERIAL);
     RunFrames();
     EXPECT_EQ(TextOf("touch-fire"), "Release");
+    // The controls stay those of a hook for as long as it holds, whatever is opened over them.
+    Tap("touch-tools");
+    ASSERT_TRUE(Shows("preview-tools"));
+    EXPECT_EQ(TextOf("touch-fire"), "Release");
+    EXPECT_FALSE(Shows("touch-jump") || Shows("touch-aim"));
 }
 
 TEST_F(Hook, FireDoesNothingWhileTheHookFlies) {
