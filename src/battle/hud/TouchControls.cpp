@@ -107,6 +107,10 @@ void TouchControls::registerRelease(Element& control) {
 
 void TouchControls::Cancel() {
     mFire->CancelPress();
+    releaseControls();
+}
+
+void TouchControls::releaseControls() {
     std::vector<int> pointers;
     for (const auto& [pointer, control] : mCapturedControls) pointers.push_back(pointer);
     for (const int pointer : pointers) releaseControl(pointer);
@@ -138,7 +142,7 @@ void TouchControls::Refresh() {
         mFire->SetEnabled(enablement.Fire);
         mShownEnablement = enablement;
     }
-    if (!move && mJoystickPointer >= 0) releaseControl(mJoystickPointer);
+    if (!move) releaseControls();
     // The keyboard and a change of team move the power too.
     if (mPower->Value() != mContext.Aim.PowerPercent()) mPower->SetValue(mContext.Aim.PowerPercent());
 }

@@ -61,6 +61,7 @@ private:
     void jump(UiEvent& event);
     void updateJoystick(Vec2 panelPosition);
     void releaseControl(int pointer);
+    void releaseControls();
     void updatePowerReadout();
 
     HudContext mContext;
