@@ -125,6 +125,7 @@ void RandomWorldPreview::OnFixedStep(float deltaTime) {
     if (!mMatch.Turns() || IsPaused()) return;
     const bool weaponsBusy = mRack.Tick(deltaTime);
     mTurns.Tick(deltaTime, weaponsBusy);
+    if (mMatch.TurnState() == ETurnState::GameOver) mRack.MatchDecided();
 }
 
 void RandomWorldPreview::OnAfterFrame(float deltaTime) {

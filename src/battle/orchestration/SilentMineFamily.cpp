@@ -46,10 +46,7 @@ void SilentMineFamily::removeMines() {
 }
 
 bool SilentMineFamily::Tick(float deltaTime) {
-    if (mContext.CurrentMatch.TurnState() == ETurnState::GameOver) {
-        removeMines();
-        return false;
-    }
+    if (mContext.CurrentMatch.TurnState() == ETurnState::GameOver) return false;
     bool pinching = false;
     // Newest first, so that when two mines fling at once the camera ends on the older one's victim.
     for (auto entry = mMines.size(); entry-- > 0;) {

@@ -27,6 +27,7 @@ public:
     void Clear() override;
     /// Ticks the mines, newest first. True while one is pinching.
     bool Tick(float deltaTime) override;
+    void MatchDecided() override { removeMines(); }
     /// Only on the ground.
     bool CanFire(PrototypeWeapon weapon) const override;
     std::optional<std::string> Status() const override { return std::nullopt; }

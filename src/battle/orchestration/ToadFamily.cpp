@@ -51,14 +51,10 @@ void ToadFamily::Update(float /*deltaTime*/) {
     mRenderer->SetFlipX(!mToad->FacingRight());
 }
 
-bool ToadFamily::Tick(float /*deltaTime*/) {
-    // Nobody is hurt once the match is decided.
-    if (mContext.CurrentMatch.TurnState() == ETurnState::GameOver) {
-        for (const auto& field : mGoopFields) {
-            if (field) field->SetEnabled(false);
-        }
+void ToadFamily::MatchDecided() {
+    for (const auto& field : mGoopFields) {
+        if (field) field->SetEnabled(false);
     }
-    return false;
 }
 
 std::optional<FuseCountdown> ToadFamily::Countdown() const {

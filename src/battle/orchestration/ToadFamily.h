@@ -23,7 +23,7 @@ public:
     bool Start(const LaunchOrder& order) override;
     void Clear() override;
     void Update(float deltaTime) override;
-    bool Tick(float deltaTime) override;
+    void MatchDecided() override;
     std::optional<FuseCountdown> Countdown() const override;
     std::optional<Framing> CameraFraming() const override;
     std::optional<std::string> Status() const override;

@@ -69,6 +69,8 @@ public:
     virtual void Update(float /*deltaTime*/) {}
     /// Each fixed step of a running match, before the turn rules. True holds the turn.
     virtual bool Tick(float /*deltaTime*/) { return false; }
+    /// Each fixed step once the match is decided, after the turn rules: nothing may hurt anyone any more.
+    virtual void MatchDecided() {}
 
     // The rack asks these of the selected weapon's family only.
 

@@ -120,6 +120,10 @@ bool WeaponRack::Tick(float deltaTime) {
     return holdsTurn;
 }
 
+void WeaponRack::MatchDecided() {
+    for (const auto& family : mFamilies) family->MatchDecided();
+}
+
 void WeaponRack::Interrupt() {
     for (const auto& family : mFamilies) {
         if (family->Interrupt()) mContext.Shots.FinishShot();

@@ -38,6 +38,8 @@ public:
     void Update(float deltaTime);
     /// One fixed step. True while a weapon holds the turn.
     bool Tick(float deltaTime);
+    /// Each fixed step of a decided match, after the turn rules.
+    void MatchDecided();
     /// For a battle that is being disabled: ends the shots that cannot run on without it.
     void Interrupt();
     /// Removes every weapon, without ending its shot.

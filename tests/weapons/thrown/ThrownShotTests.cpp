@@ -5,6 +5,7 @@
 #include "battle/orchestration/ToadFamily.h"
 #include "battle/orchestration/WeaponTraits.h"
 #include "engine/audio/AudioSource.h"
+#include "weapons/ToadGoop.h"
 #include "weapons/UnhappyMealProjectile.h"
 
 namespace Brindax::Gameplay {
@@ -118,6 +119,18 @@ TEST_F(ThrownBattle, AToadLeavesGoopThatStaysUntilTheNextMatch) {
     battle().ResetPreview();
     RunFrames();
     EXPECT_EQ(family<ToadFamily>().GoopFieldCount(), 0);
+}
+
+TEST_F(ThrownBattle, GoopHurtsNobodyFromTheStepThatDecidesTheMatch) {
+    start();
+    fire(PrototypeWeapon::SplodeToad);
+    ASSERT_TRUE(awaitSettling());
+    ASSERT_EQ(family<ToadFamily>().GoopFieldCount(), 1);
+    const ToadGoop& goop = *GetScene().FindObject("Splode Toad green goop")->Find<ToadGoop>();
+    fighter(1).ReceiveHazardDamage(100.0f);
+    for (int step = 0; step < 600 && turnState() != ETurnState::GameOver; ++step) RunSteps();
+    ASSERT_EQ(turnState(), ETurnState::GameOver);
+    EXPECT_FALSE(goop.IsEnabled());
 }
 
 TEST_F(ThrownBattle, ASecondFireOpensTheLunchBoxInMidAir) {
