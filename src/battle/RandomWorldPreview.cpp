@@ -66,6 +66,7 @@ void RandomWorldPreview::Generate(int seed) {
 
     finishIntro();
     clearCombatants();
+    mWeather.reset();
     mBattlefield.Build(std::move(world), mLibrary, mArtworkShader);
     mWeather.emplace(GetObject(), weatherOf(World()), seed, mVisuals.SharedMaterial());
     beginMatch();
