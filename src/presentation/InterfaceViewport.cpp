@@ -26,9 +26,6 @@ Rect SafeArea(const UiDocument& document) {
 }
 
 void FitToScreen(UiDocument& document) {
-    // A minimised window has no size to fit; the layout waits for one.
-    const Vec2i screen = document.GetRuntime().GetScreen().Size;
-    if (screen.x <= 0 || screen.y <= 0) return;
     UpdateScale(document);
     const Rect safe = SafeArea(document);
     const Vec2 beyond = document.Size() - safe.Max();
