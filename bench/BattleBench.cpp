@@ -1,4 +1,5 @@
-#include "battle/RandomWorldPreview.h"
+#include "ReadyBattle.h"
+
 #include "engine/render/Drawable.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Object.h"
@@ -12,20 +13,9 @@ namespace Brindax::Gameplay {
 namespace {
 
 constexpr Vec2i SCREEN{1280, 720};
-constexpr double PATIENCE = 40.0;
 
-/// A battle on a 1280x720 screen, ready for the first shot.
-class Battle : public Driver {
+class Battle : public ReadyBattle {
 public:
-    Battle() {
-        SetScreen(SCREEN);
-        GetPlatform().SetUtcTicks(1123);
-        Start(BATTLE_SCENE);
-        RunUntil([this] { return Preview().Gates().CanAcceptBattleInput(); }, PATIENCE);
-    }
-
-    RandomWorldPreview& Preview() { return *GetScene().Find<RandomWorldPreview>(); }
-
     /// Simulates, draws and waits until the frame has really been drawn.
     void Frame() {
         GetRuntime().Update();

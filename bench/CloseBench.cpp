@@ -1,4 +1,5 @@
-#include "battle/RandomWorldPreview.h"
+#include "ReadyBattle.h"
+
 #include "presentation/SceneNames.h"
 #include "support/Driver.h"
 #include "terrain/DestructibleTerrain.h"
@@ -10,23 +11,17 @@
 namespace Brindax::Gameplay {
 namespace {
 
-constexpr double PATIENCE = 40.0;
-
 /// A battle ready for the first shot, with the two fighters side by side and the test fighter behind.
-class Melee : public Driver {
+class Melee : public ReadyBattle {
 public:
     Melee() {
-        GetPlatform().SetUtcTicks(1123);
-        Start(BATTLE_SCENE);
-        RunUntil([this] { return Preview().Gates().CanAcceptBattleInput(); }, PATIENCE);
         const Vec2 owner = Owner().Position();
         Preview().GetMatch().DropSlug(owner + Vec2(-1.5f, 1.0f));
         Preview().GetMatch().Combatants()[1]->GetBody().SetPosition(owner + Vec2(1.5f, 0.5f));
         RunSeconds(1.0);
     }
 
-    RandomWorldPreview& Preview() { return *GetScene().Find<RandomWorldPreview>(); }
-    SlugController& Owner() { return *Preview().GetMatch().Combatants()[0]; }
+    SlugController& Owner() { return Fighter(0); }
 };
 
 /// The one melee search, over the battle's fighters and the test fighter.

@@ -1,6 +1,4 @@
-#include "battle/RandomWorldPreview.h"
-#include "presentation/SceneNames.h"
-#include "support/Driver.h"
+#include "ReadyBattle.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,12 +8,7 @@ namespace {
 /// A battle frame, drawing aside, while a fighter aims and nothing changes: the interface only compares what it
 /// shows with what it would show.
 void BM_HudFrameWhileNothingChanges(benchmark::State& state) {
-    Driver game;
-    game.SetScreen({1280, 720});
-    game.GetPlatform().SetUtcTicks(1123);
-    game.Start(BATTLE_SCENE);
-    auto& battle = *game.GetScene().Find<RandomWorldPreview>();
-    game.RunUntil([&] { return battle.Gates().CanAcceptBattleInput(); }, 40.0);
+    ReadyBattle game;
     // Until the fighters and the camera have come to rest.
     game.RunSeconds(3.0);
     const UiDocument::Effort before = game.Document().GetEffort();

@@ -1,7 +1,6 @@
-#include "battle/RandomWorldPreview.h"
+#include "ReadyBattle.h"
+
 #include "engine/core/Profiling.h"
-#include "presentation/SceneNames.h"
-#include "support/Driver.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,11 +19,8 @@ double median(std::vector<double> values) {
 /// fighters' sheets are already loaded by the first map. The seeds follow on from one another, as in the game, so
 /// every family comes up; the counters give the median and the slowest map.
 void BM_NewMap(benchmark::State& state) {
-    Driver game;
-    game.SetScreen({1280, 720});
-    game.GetPlatform().SetUtcTicks(1123);
-    game.Start(BATTLE_SCENE);
-    RandomWorldPreview& battle = *game.GetScene().Find<RandomWorldPreview>();
+    ReadyBattle game;
+    RandomWorldPreview& battle = game.Preview();
     std::vector<double> milliseconds;
     int seed = battle.World().Seed;
     for (auto _ : state) {

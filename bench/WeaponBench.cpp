@@ -1,4 +1,5 @@
-#include "battle/RandomWorldPreview.h"
+#include "ReadyBattle.h"
+
 #include "battle/hud/MissileTrajectoryPreview.h"
 #include "battle/orchestration/PenguinFamily.h"
 #include "engine/physics/CompoundCollider.h"
@@ -12,22 +13,9 @@
 namespace Brindax::Gameplay {
 namespace {
 
-/// A battle ready for the first shot.
-class Battle : public Driver {
-public:
-    Battle() {
-        GetPlatform().SetUtcTicks(1123);
-        Start(BATTLE_SCENE);
-        RunUntil([this] { return Preview().Gates().CanAcceptBattleInput(); }, 40.0);
-    }
-
-    RandomWorldPreview& Preview() { return *GetScene().Find<RandomWorldPreview>(); }
-    SlugController& Fighter(int team) { return *Preview().GetMatch().Combatants()[team]; }
-};
-
 /// A flight of the whole twelve seconds, 600 steps, that meets nothing: straight up and down beside the map.
 void BM_LongestPrediction(benchmark::State& state) {
-    Battle battle;
+    ReadyBattle battle;
     MissileTrajectoryPreview& aid = battle.Preview().Trajectory();
     const Flight flight{.Position = {-30.0f, 20.0f}, .Velocity = {0.0f, 40.0f}, .Lifetime = 12.0f, .KillHeight = -1e9f};
     for (auto _ : state) {
@@ -40,7 +28,7 @@ BENCHMARK(BM_LongestPrediction)->Unit(benchmark::kMicrosecond);
 
 /// Ground that the penguin can neither see its target through nor find a way over: shelves between the fighters,
 /// and a cage with a roof over the target. Every step it plans in vain, which is the most that a step can cost.
-void buildMaze(Battle& battle) {
+void buildMaze(ReadyBattle& battle) {
     const Vec2 from = battle.Fighter(0).Position();
     const Vec2 to = battle.Fighter(1).Position();
     Object& maze = battle.GetScene().CreateObject("Maze");
@@ -60,7 +48,7 @@ void buildMaze(Battle& battle) {
 
 /// A whole fixed step of the battle with a homing penguin in the maze.
 void BM_PenguinStepInAMaze(benchmark::State& state) {
-    Battle battle;
+    ReadyBattle battle;
     buildMaze(battle);
     PenguinFamily& penguins = *battle.Preview().Rack().Family<PenguinFamily>();
     battle.Preview().Rack().SelectWeapon(PrototypeWeapon::PettyPenguin);
