@@ -1,5 +1,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
+#include "engine/ui/ScrollView.h"
 #include "hud/HudTest.h"
 #include "support/LayoutAudit.h"
 
@@ -30,6 +31,13 @@ float coveredShare(Element& root) {
         }
     }
     return static_cast<float>(covered) / (STEPS * STEPS);
+}
+
+/// Whether `inner` lies within `outer`, give or take what rounding leaves.
+bool liesWithin(const Rect& inner, const Rect& outer) {
+    constexpr float ROUNDING = 0.01f;
+    const Rect room = outer.Grown(ROUNDING);
+    return inner.X >= room.X && inner.Y >= room.Y && inner.Max().x <= room.Max().x && inner.Max().y <= room.Max().y;
 }
 
 class Layout : public HudTest {
@@ -94,6 +102,48 @@ TEST_F(Layout, EveryPanelAndOverlayFitsEveryScreen) {
             expectSound(Find(opened.Scope), fmt::format("{} at {}", opened.Name, where(screen)));
             while (Shows(opened.Scope)) PressKey(Key::Escape);
         }
+    }
+}
+
+TEST_F(Layout, TheFieldToolsLieOverTheBattlefieldOnEveryScreen) {
+    startBattle();
+    for (const AuditedScreen& screen : AUDITED_SCREENS) {
+        SetScreen(screen.Size, screen.Notch);
+        RunFrames(3);
+        const std::string at = where(screen);
+        Element& viewport = Find("world-viewport");
+        const Rect field = viewport.Bounds();
+        Tap("touch-tools");
+        RunFrames(2);
+        ASSERT_TRUE(Shows("preview-tools")) << at;
+        EXPECT_TRUE(liesWithin(viewport.Bounds(), field) && liesWithin(field, viewport.Bounds()))
+            << "the battlefield keeps its size at " << at;
+        EXPECT_THAT(AuditLayout(Document().Root()), testing::IsEmpty()) << at;
+
+        const Rect panel = Find("preview-tools").Bounds();
+        EXPECT_TRUE(liesWithin(panel, field)) << "the panel lies over the battlefield at " << at;
+        for (const std::string_view name : {"match-menu-items", "match-menu-actions", "match-menu-info"}) {
+            Element& button = Find(name);
+            EXPECT_TRUE(liesWithin(button.Bounds(), field)) << name << " at " << at;
+            EXPECT_EQ(Document().Pick(button.Bounds().Center()), &button) << name << " at " << at;
+        }
+        const auto& rows = Find<ScrollView>("tools-scroll");
+        if (rows.MaxOffset() > 0.0f) {
+            constexpr float ROW = 44.0f;
+            EXPECT_GT(panel.Max().y, field.Max().y - ROW) << "room for another row is left empty at " << at;
+        }
+
+        // A drag beside the panel pans, once the view is close enough to move freely.
+        for (int step = 0; step < 2; ++step) TapText("+");
+        const Vec2 beside((Find("match-menu-rail").Bounds().Max().x + panel.X) * 0.5f, panel.Center().y);
+        const Vec2 before = camera().Position();
+        const float unitsPerPanel = 2.0f * camera().HalfHeight() / Document().Size().y;
+        Press(beside);
+        Drag({-40.0f, 30.0f});
+        Release();
+        EXPECT_NEAR(camera().Position().x, before.x + 40.0f * unitsPerPanel, 0.01f) << at;
+        EXPECT_NEAR(camera().Position().y, before.y + 30.0f * unitsPerPanel, 0.01f) << at;
+        Tap("touch-tools");
     }
 }
 

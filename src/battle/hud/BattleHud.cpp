@@ -33,7 +33,7 @@ void HudContext::CancelTouchInput() const {
 
 BattleHud::BattleHud(const HudContext& context)
     : mContext(context), mRoot(prepareRoot(context.Document)), mHeader(mContext, *this, mRoot),
-      mTools(mContext, *this, mHeader.Frame(), mRoot, mHeader.ToolsButton()), mControls(mContext, mRoot),
+      mTools(mContext, *this, mRoot, mHeader.ToolsButton()), mControls(mContext, mRoot),
       mMenus(mContext, *this, mTools.Viewport(), mControls.WeaponButton()), mBanner(mRoot, mControls.FireButton()),
       mOverlays(mContext, *this, mRoot, context.Document.GetRuntime().Persistent<PresentationPreferences>()),
       mReadouts(mContext, {mHeader.Status(), mHeader.Health(), mControls, mMenus, mBanner, mOverlays}) {
@@ -51,12 +51,10 @@ BattleHud::BattleHud(const HudContext& context)
     signals.CloseConfirmation.Subscribe(*this, [this] { mOverlays.CloseConfirmation(); });
     signals.CloseMatchMenu.Subscribe(*this, [this] { mMenus.Close(); });
     signals.CloseTools.Subscribe(*this, [this] { mTools.SetOpen(false); });
-    mRoot.GeometryChanged.Subscribe(*this, [this] { mTools.FitToHeight(mRoot.LayoutBox().Height); });
     InterfaceViewport::FitToScreen(mContext.Document);
 }
 
 BattleHud::~BattleHud() {
-    mRoot.GeometryChanged.Unsubscribe(*this);
     mRoot.Clear();
 }
 

@@ -24,8 +24,6 @@ constexpr float PINCH_MINIMUM_SPREAD = 1.0f;
 constexpr float WHEEL_ZOOM_RATE = 0.035f;
 constexpr float ZOOM_IN_STEP = 0.75f;
 constexpr float ZOOM_OUT_STEP = 1.33f;
-constexpr float PANEL_MINIMUM_HEIGHT = 100.0f;
-constexpr float PANEL_HEIGHT_SHARE = 0.35f;
 
 constexpr std::string_view modeCaption(ToolMode mode) {
     switch (mode) {
@@ -37,10 +35,8 @@ constexpr std::string_view modeCaption(ToolMode mode) {
 
 } // namespace
 
-FieldTools::FieldTools(const HudContext& context, HudPanels& panels, Element& header, Element& root,
-                       Button& toolsButton)
+FieldTools::FieldTools(const HudContext& context, HudPanels& panels, Element& root, Button& toolsButton)
     : mContext(context), mPanels(panels), mToolsButton(toolsButton) {
-    buildPanel(header);
     mViewport = &root.Add({.Name = "world-viewport"});
     mViewport->SetStyle(&Style::FlexGrow, 1.0f);
     mViewport->On(UiEventType::PointerDown, [this](UiEvent& event) { pressViewport(event); });
@@ -53,11 +49,15 @@ FieldTools::FieldTools(const HudContext& context, HudPanels& panels, Element& he
         if (!mContext.Time.IsPaused()) mContext.View.Zoom(std::exp(WHEEL_ZOOM_RATE * event.WheelDelta));
         event.StopPropagation();
     });
+    mViewport->GeometryChanged.Subscribe(*this, [this] { fitToBattlefield(); });
+    buildPanel();
 }
 
-void FieldTools::buildPanel(Element& header) {
-    mPanel = &header.Add({"preview-tools", "hud-panel hud-tools"});
+void FieldTools::buildPanel() {
+    // Over the battlefield, which keeps its size and takes the taps beside the panel, but not those on it.
+    mPanel = &mViewport->Add({"preview-tools", "hud-panel hud-tools"});
     mPanel->SetVisible(false);
+    SwallowPointerEvents(*mPanel);
     AddPanelLabel(*mPanel, "Field tools", "hud-panel-title");
     ScrollView& scroll = AddScroll(*mPanel, "tools-scroll", "hud-panel-scroll");
 
@@ -139,8 +139,9 @@ void FieldTools::Refresh() {
     mShownEnablement = enablement;
 }
 
-void FieldTools::FitToHeight(float rootHeight) {
-    mPanel->SetStyle(&Style::MaxHeight, Dimension(std::max(PANEL_MINIMUM_HEIGHT, PANEL_HEIGHT_SHARE * rootHeight)));
+void FieldTools::fitToBattlefield() {
+    // As many rows as the battlefield has room for; the scroll view shows the rest.
+    mPanel->SetStyle(&Style::MaxHeight, Dimension(mViewport->ContentRect().Height));
 }
 
 void FieldTools::pressViewport(UiEvent& event) {

@@ -20,15 +20,15 @@ namespace Brindax::Gameplay {
 enum class ToolMode { Pan, Blast, DropSlug };
 
 /// The battlefield's gestures (one finger pans, two pinch, the wheel zooms, a tap picks a target or uses a tool) and
-/// the field tools panel under the header.
+/// the field tools panel that lies over the battlefield.
 class FieldTools : public Tracked {
 public:
     /// Panel units that a press may travel and still be a tap.
     static constexpr float TAP_TRAVEL = 10.0f;
     static constexpr float BLAST_RADIUS = 1.5f;
 
-    /// Builds the panel into `header` and the battlefield into `root`, and lights `toolsButton` while it is open.
-    FieldTools(const HudContext& context, HudPanels& panels, Element& header, Element& root, Button& toolsButton);
+    /// Builds the battlefield into `root` and the panel over it, and lights `toolsButton` while the panel is open.
+    FieldTools(const HudContext& context, HudPanels& panels, Element& root, Button& toolsButton);
 
     Element& Viewport() const { return *mViewport; }
     void SetToolMode(ToolMode mode);
@@ -40,11 +40,10 @@ public:
     void Cancel();
     /// Each frame: the team and kind buttons, and the test fighter's line.
     void Refresh();
-    /// For a root of this height.
-    void FitToHeight(float rootHeight);
 
 private:
-    void buildPanel(Element& header);
+    void buildPanel();
+    void fitToBattlefield();
     void pressViewport(UiEvent& event);
     void moveViewport(UiEvent& event);
     void releaseViewport(UiEvent& event);

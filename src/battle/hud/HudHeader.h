@@ -14,8 +14,7 @@ class HudHeader {
 public:
     HudHeader(const HudContext& context, HudPanels& panels, Element& root);
 
-    Element& Frame() const { return *mHeader; }
-    /// Where the header ends, with the field tools when they are open, in panel units from the top.
+    /// Where the header ends, in panel units from the top.
     float Bottom() const;
     Label& Status() const { return *mStatus; }
     HealthStrip& Health() { return mHealth; }
