@@ -157,6 +157,21 @@ void shootHud(Studio& studio) {
     studio.Shoot("hud-result-draw");
 }
 
+/// The field tools over the battlefield, which still takes a tap beside them: here one that drops the test slug.
+void shootFieldTools(Studio& studio) {
+    HudSession session(studio);
+    session.start();
+    studio.Tap("touch-tools");
+    for (const std::string_view mode : {"Pan mode — drag to explore", "Blast mode — tap to destroy"}) {
+        studio.TapText(mode);
+    }
+    const float railEdge = studio.Find("match-menu-rail").Bounds().Max().x;
+    const Rect panel = studio.Find("preview-tools").Bounds();
+    studio.Tap(Vec2((railEdge + panel.X) * 0.5f, panel.Center().y));
+    studio.RunSeconds(SETTLING_TIME);
+    studio.Shoot("hud-field-tools-drop");
+}
+
 void shootIcons(Studio& studio) {
     HudSession session(studio);
     session.start();
@@ -186,6 +201,7 @@ void shootIcons(Studio& studio) {
 
 const ShotGroup HUD("hud", shootHud);
 const ShotGroup ICONS("hud-icons", shootIcons);
+const ShotGroup FIELD_TOOLS("hud-field-tools", shootFieldTools);
 
 } // namespace
 
