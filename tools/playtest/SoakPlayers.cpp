@@ -165,6 +165,7 @@ void SoakPlayers::playTurn() {
     if (!awaitTurn()) return;
     ++mTurns;
     RandomWorldPreview& field = *battle();
+    mWatch.ExpectFooting(field);
     const bool bonus = field.GetMatch().BonusShotReady();
     PrototypeWeapon weapon = bonus ? field.Rack().SelectedWeapon() : nextWeapon();
     if (!equip(weapon)) weapon = field.Rack().SelectedWeapon();

@@ -39,6 +39,14 @@ void SoakWatch::Observe() {
     watchFighters(*battle, battle->IsPaused() ? 0.0 : elapsed);
 }
 
+void SoakWatch::ExpectFooting(RandomWorldPreview& battle) {
+    const SlugController* fighter = battle.GetMatch().ActiveCombatant();
+    if (!fighter || !fighter->IsAlive() || fighter->IsGrounded()) return;
+    Fail(fmt::format("on map {}, {} cannot move at the start of its turn: it stands on nothing at ({:.2f}, {:.2f})",
+                     battle.World().Seed, battle.GetMatch().FighterLabel(*fighter), fighter->Position().x,
+                     fighter->Position().y));
+}
+
 void SoakWatch::RecordMatchEnd(RandomWorldPreview& battle) {
     const auto pixels = battle.GetBattlefield().Terrain().Mask().Pixels();
     fold(pixels.data(), pixels.size());

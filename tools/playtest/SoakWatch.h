@@ -25,6 +25,8 @@ public:
     /// The player has ended the turn without a shot.
     void ExpectTurnEnd() { mbTurnEndExpected = true; }
     void ExpectNothing() { mbShotExpected = mbTurnEndExpected = false; }
+    /// At the start of a turn: the fighter whose turn it is stands, so that it can jump and crawl.
+    void ExpectFooting(RandomWorldPreview& battle);
     /// The match is over: folds the ground, the fighters and their health into the hash.
     void RecordMatchEnd(RandomWorldPreview& battle);
     /// Counts what the scene holds once the battle is under way. A match leaves nothing behind it.

@@ -1,0 +1,34 @@
+#include "battle/RandomWorldPreview.h"
+#include "playtest/Shots.h"
+#include "presentation/SceneNames.h"
+
+#include <fmt/core.h>
+
+namespace Brindax::Gameplay {
+namespace {
+
+/// Clock seeds whose maps once put a fighter where it could not move, and which fighter that was.
+constexpr std::array<std::pair<int, int>, 8> TIGHT_STARTS{
+    {{19, 0}, {42, 0}, {86, 0}, {58, 1}, {69, 1}, {418, 1}, {482, 0}, {482, 1}}};
+constexpr float CLOSE_HALF_HEIGHT = 2.5f;
+
+/// Each of those fighters close up, where the battle put it, once the battle takes input.
+void shootStarts(Studio& studio) {
+    for (const auto& [seed, team] : TIGHT_STARTS) {
+        studio.GetPlatform().SetUtcTicks(seed);
+        studio.Start(BATTLE_SCENE);
+        auto& battle = *studio.GetScene().Find<RandomWorldPreview>();
+        studio.RunUntil([&] { return battle.Gates().CanAcceptBattleInput(); }, 60.0);
+        battle.View().Fit();
+        Camera& camera = battle.View().GetCamera();
+        camera.SetPosition(battle.GetMatch().Combatants()[team]->Position());
+        camera.SetHalfHeight(CLOSE_HALF_HEIGHT);
+        studio.RunFrames();
+        studio.Shoot(fmt::format("start-seed-{}-team-{}", seed, team));
+    }
+}
+
+const ShotGroup STARTS("starts", shootStarts);
+
+} // namespace
+} // namespace Brindax::Gameplay
