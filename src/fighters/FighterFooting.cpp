@@ -33,6 +33,12 @@ constexpr float STEEP_GRADE_LEAD = 1.25f;
 
 constexpr float GAP_REACH = 1.0f;
 
+// A crawl lifts the capsule over a corner of terrain up to a little more than four pixels high, just ahead of it.
+constexpr float HIGHEST_LIFT = 0.28f;
+constexpr float CORNER_REACH = 0.0625f;
+/// Left between the lifted capsule and the ledge, so that it lands on the ledge rather than on its corner.
+constexpr float LIFT_MARGIN = 0.01f;
+
 } // namespace
 
 bool FighterFooting::Probe() {
@@ -43,6 +49,33 @@ bool FighterFooting::Probe() {
         mNormal = hit.Normal;
         mSupport = hit.Other;
         return true;
+    }
+    return probeContacts();
+}
+
+// The cast sees only the nearest corner of the terrain, and a capsule that rests on pixel corners may touch more. It
+// stands on what it touches when one surface is level enough, or when two that face each other hold it up between
+// them: the upward direction lies between their normals, so that together they carry its weight without friction.
+bool FighterFooting::probeContacts() {
+    std::array<Contact, 8> buffer;
+    const std::span<Contact> contacts = mCapsule.Contacts(GROUND_FILTER, buffer);
+    for (const Contact& contact : contacts) {
+        if (contact.Normal.y <= STANDING_NORMAL) continue;
+        mNormal = contact.Normal;
+        mSupport = contact.Other;
+        return true;
+    }
+    for (const Contact& right : contacts) {
+        if (right.Normal.x <= 0.0f) continue;
+        for (const Contact& left : contacts) {
+            if (left.Normal.x >= 0.0f) continue;
+            const float held =
+                (right.Normal.x * left.Normal.y - left.Normal.x * right.Normal.y) / (right.Normal.x - left.Normal.x);
+            if (held <= TOUCHING_NORMAL) continue;
+            mNormal = {0.0f, 1.0f};
+            mSupport = right.Normal.y >= left.Normal.y ? right.Other : left.Other;
+            return true;
+        }
     }
     return false;
 }
@@ -69,6 +102,33 @@ std::optional<Vec2> FighterFooting::surfaceBelow(Vec2 origin, float reach) const
     const auto hit = mPhysics.CastRay(origin, DOWN, reach, TERRAIN_MASK);
     if (!hit || hit->Other != mSupport.Get() || hit->Distance <= 0.0f || hit->Normal.y < STANDING_NORMAL) return {};
     return hit->Point;
+}
+
+std::optional<Vec2> FighterFooting::StepOverCorner(int direction) const {
+    const Vec2 position = mCapsule.GetBody()->Position();
+    const Vec2 ahead(float(direction), 0.0f);
+    std::array<CastHit, 1> buffer;
+    const std::span<CastHit> blocking = mCapsule.Cast(ahead, CORNER_REACH, GROUND_FILTER, buffer);
+    if (blocking.empty() || blocking.front().Normal.y > STANDING_NORMAL ||
+        blocking.front().Other->Layer() != TERRAIN_LAYER) {
+        return {};
+    }
+    // The whole capsule goes above the corner, so that its round end cannot ride up the corner as up a ramp.
+    const Vec2 half = mCapsule.Size() * 0.5f;
+    const Vec2 overCorner = position + Vec2(float(direction) * (half.x + CORNER_REACH), HIGHEST_LIFT);
+    const auto ledge = mPhysics.CastRay(overCorner, DOWN, HIGHEST_LIFT + half.y, TERRAIN_MASK);
+    if (!ledge || ledge->Distance <= 0.0f) return {};
+    const float lift = ledge->Point.y - (position.y - half.y) + LIFT_MARGIN;
+    if (lift <= 0.0f || lift > HIGHEST_LIFT || clearance(position, {0.0f, 1.0f}, lift) < lift) return {};
+    if (clearance(position + Vec2(0.0f, lift), ahead, CORNER_REACH) < CORNER_REACH) return {};
+    return Vec2(0.0f, lift) + ahead * CORNER_REACH;
+}
+
+float FighterFooting::clearance(Vec2 origin, Vec2 direction, float distance) const {
+    QueryFilter filter = GROUND_FILTER;
+    filter.IgnoredBody = mCapsule.GetBody();
+    const auto hit = mPhysics.Cast(Shape::Capsule(mCapsule.Size()), origin, direction, distance, filter);
+    return hit ? hit->Distance : distance;
 }
 
 float FighterFooting::GapToTerrain() const {

@@ -21,7 +21,8 @@ public:
 
     FighterFooting(const Physics& physics, const ShapeCollider& capsule) : mPhysics(physics), mCapsule(capsule) {}
 
-    /// Looks just under the capsule for something that is level enough to stand on, and remembers it.
+    /// Looks just under the capsule for something that is level enough to stand on, and remembers it. Failing that, it
+    /// goes by what the capsule touches, which may be two steep surfaces that hold it up between them.
     bool Probe();
     /// Of the last surface that a probe found.
     Vec2 Normal() const { return mNormal; }
@@ -32,6 +33,10 @@ public:
     /// stands on terrain, and it goes on without a step, can be climbed, and leads up (or down, when `downhill`).
     std::optional<Vec2> SampleGrade(int direction, bool downhill) const;
 
+    /// Where the capsule may go to get on in `direction` over the corner of terrain that blocks it: up above the
+    /// corner and a little on. None unless a corner blocks the way that is low enough, with room above it.
+    std::optional<Vec2> StepOverCorner(int direction) const;
+
     /// How far the middle of the capsule's underside hangs above the terrain that it stands on.
     float GapToTerrain() const;
     /// Whether the last step left the capsule touching anything from above, however steep.
@@ -39,6 +44,9 @@ public:
 
 private:
     bool standsOnTerrain() const;
+    bool probeContacts();
+    /// How far the capsule, put at `origin`, can go in `direction` before it meets terrain or a fighter.
+    float clearance(Vec2 origin, Vec2 direction, float distance) const;
     std::optional<Vec2> surfaceBelow(Vec2 origin, float reach) const;
 
     const Physics& mPhysics;

@@ -99,7 +99,15 @@ void FighterLocomotion::Walk(float deltaTime) {
     } else {
         mClimbSpeed = 0.0f;
     }
-    mBody.SetVelocity(speed * tangent + std::min(Dot(velocity, normal), 0.0f) * normal);
+    const Vec2 crawl = speed * tangent + std::min(Dot(velocity, normal), 0.0f) * normal;
+    mBody.SetVelocity(crawl);
+    // From rest, the speed that one step may gain is lost again against a low corner, so the crawl lifts over it.
+    // Whatever would carry the fighter back off the corner, or down onto it, goes.
+    const int direction = SignOf(mMoveInput);
+    if (const auto step = climb ? mFooting.StepOverCorner(direction) : std::nullopt) {
+        mBody.MoveTo(mBody.Position() + *step);
+        mBody.SetVelocity({float(direction) * std::max(float(direction) * crawl.x, 0.0f), std::max(crawl.y, 0.0f)});
+    }
 }
 
 // The grade that the fighter is about to climb, if any. A vertical stick becomes a walk along a slope that leads there.

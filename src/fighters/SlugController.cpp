@@ -98,6 +98,8 @@ void SlugController::OnFixedStep(float deltaTime) {
         return;
     }
 
+    // Only a fighter on its own that stands nowhere is kept from gripping (see `moveFreely`).
+    mBody->SetGripAllowed(true);
     if (JetPackSecondsRemaining() <= 0.0f) EndJetPack();
     if (IsJetPacking()) {
         mJetPack->Thrust();
@@ -120,6 +122,8 @@ void SlugController::hangFromWinch() {
 void SlugController::moveFreely(float deltaTime) {
     using enum FighterLocomotion::Landing;
     const FighterLocomotion::Landing landing = mLocomotion->ProbeGround();
+    // Static friction is for standing still: on ground too steep to stand on, it would pin the fighter there for good.
+    mBody->SetGripAllowed(IsGrounded());
     if (!IsGrounded()) return;
     if (landing != None) mLook->Animator().PlayLanding(landing == FromBackflip);
     // A fighter that only skims the ground is still in the same flight.

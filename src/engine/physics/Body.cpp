@@ -77,7 +77,7 @@ void Body::Wake() {
 }
 
 bool Body::IsGripping() const {
-    return mSlowTime >= GRIP_DELAY - GRIP_DELAY_TOLERANCE;
+    return mbGripAllowed && mSlowTime >= GRIP_DELAY - GRIP_DELAY_TOLERANCE;
 }
 
 void Body::OnCreate() {

@@ -50,8 +50,10 @@ public:
 
     bool IsSleeping() const;
     void Wake();
-    /// Whether it has been nearly still for long enough that static friction holds it.
+    /// Whether it has been nearly still for long enough that static friction holds it, and may be held so.
     bool IsGripping() const;
+    /// Whether static friction may hold it once it is nearly still; it may at first.
+    void SetGripAllowed(bool allowed) { mbGripAllowed = allowed; }
 
 private:
     friend class Collider;
@@ -80,6 +82,7 @@ private:
     std::optional<Turn> mTurn;
     float mSlowTime = 0.0f;
     bool mbSimulated = true;
+    bool mbGripAllowed = true;
 };
 
 } // namespace Brindax::Engine

@@ -1,0 +1,22 @@
+#include "support/FirstMoveTrial.h"
+
+#include <gtest/gtest.h>
+
+namespace Brindax::Gameplay {
+
+// Clock seeds whose maps once dropped a fighter where it hung between two steep sides, or lay pinned on ground too
+// steep to stand on, and could neither jump nor crawl. Each now stands, and one way or the other a jump lifts it.
+TEST(Footing, EveryFighterStandsWhereTheBattlePutsItAndCanJumpAway) {
+    using enum FirstMoveTrial::Move;
+    for (const int seed : {19, 42, 58, 69, 86, 118, 418, 470, 482}) {
+        SCOPED_TRACE(testing::Message() << "clock seed " << seed);
+        const auto left = FirstMoveTrial::Run(seed, JumpLeft);
+        const auto right = FirstMoveTrial::Run(seed, JumpRight);
+        for (int team = 0; team < 2; ++team) {
+            EXPECT_TRUE(left[team].Grounded) << "team " << team;
+            EXPECT_GT(std::max(left[team].Reach, right[team].Reach), 0.4f) << "team " << team;
+        }
+    }
+}
+
+} // namespace Brindax::Gameplay
