@@ -134,6 +134,34 @@ TEST(Scene, ChangesAtTheEndOfTheFrameAndDisablesAllBeforeDestroyingAny) {
     EXPECT_EQ(calls, "ffddxx!");
 }
 
+TEST(Scene, WhatIsTakenFromUnderADoomedObjectBeforeTheEndOfTheFrameLivesOn) {
+    TestEngine engine;
+    Object& keeper = engine.CreateObject("Keeper");
+    const Ref<Object> doomed = &engine.CreateObject("Doomed");
+    const Ref<Object> saved = &doomed->CreateChild("Saved");
+    const Ref<Object> grandchild = &saved->CreateChild("Grandchild");
+    int frames = 0;
+    grandchild->Add<Probe>().Frame = [&] { ++frames; };
+    const Ref<Probe> destroyedComponent = &saved->Add<Probe>();
+    const Ref<Object> destroyedItself = &doomed->CreateChild("Destroyed itself");
+    const Ref<Object> movedIn = &keeper.CreateChild("Moved in");
+    const Ref<Object> tooLate = &doomed->CreateChild("Too late");
+    doomed->Add<Probe>().Destroyed = [&] { tooLate->SetParent(&keeper); };
+
+    doomed->Remove();
+    destroyedItself->Destroy();
+    destroyedComponent->DestroyComponent();
+    saved->SetParent(&keeper);
+    destroyedItself->SetParent(&keeper);
+    movedIn->SetParent(doomed.Get());
+    EXPECT_TRUE(saved->IsActive());
+    EXPECT_FALSE(grandchild->IsDoomed());
+    engine.RunFrames(2);
+    EXPECT_TRUE(saved && grandchild);
+    EXPECT_EQ(frames, 2);
+    EXPECT_FALSE(doomed || destroyedComponent || destroyedItself || movedIn || tooLate);
+}
+
 TEST(PreferenceStore, SurvivesAnInterruptedSaveAndReadsADamagedFileAsEmpty) {
     const std::string file = FreshTemporaryFile("store-test.txt");
     HeadlessPlatform first(file);

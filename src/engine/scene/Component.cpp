@@ -14,6 +14,7 @@ void Component::SetEnabled(bool enabled) {
 }
 
 void Component::DestroyComponent() {
+    mbDestroyCalled = true;
     mbDoomed = true;
     mObject->mScene.mbAnyDoomed = true;
     SetEnabled(false);

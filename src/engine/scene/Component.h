@@ -62,7 +62,9 @@ private:
     bool mbEnabled = true;
     bool mbActiveAndEnabled = false;
     bool mbStarted = false;
+    /// To be destroyed, itself or along with its object.
     bool mbDoomed = false;
+    bool mbDestroyCalled = false;
     bool mbDestroyReported = false;
 };
 

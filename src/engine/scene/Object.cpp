@@ -44,7 +44,11 @@ void Object::SetParent(Object* parent) {
     mParent = parent;
     if (parent) parent->mChildren.push_back(this);
     placeInWorld(position, rotation, scale);
-    if (parent && parent->mbDoomed) Destroy();
+    if (parent && parent->mbDoomed) {
+        doom();
+    } else if (!mbDestroyCalled && !mScene.mbDestroying) {
+        spare();
+    }
     refreshActivity();
 }
 
@@ -88,10 +92,8 @@ void Object::SetActive(bool active) {
 }
 
 void Object::Destroy() {
-    mbDoomed = true;
-    mScene.mbAnyDoomed = true;
-    for (const auto& component : mComponents) component->mbDoomed = true;
-    for (Object* child : mChildren) child->Destroy();
+    mbDestroyCalled = true;
+    doom();
 }
 
 void Object::Remove() {
@@ -121,6 +123,22 @@ void Object::placeInWorld(Vec2 position, float degrees, Vec2 scale) {
     SetPosition(position);
     mLocalRotation = parent ? degrees - parent->Rotation() : degrees;
     if (inherited.x != 0.0f && inherited.y != 0.0f) mLocalScale = scale / inherited;
+}
+
+void Object::doom() {
+    mbDoomed = true;
+    mScene.mbAnyDoomed = true;
+    for (const auto& component : mComponents) component->mbDoomed = true;
+    for (Object* child : mChildren) child->doom();
+}
+
+void Object::spare() {
+    if (!mbDoomed) return;
+    mbDoomed = false;
+    for (const auto& component : mComponents) component->mbDoomed = component->mbDestroyCalled;
+    for (Object* child : mChildren) {
+        if (!child->mbDestroyCalled) child->spare();
+    }
 }
 
 void Object::refreshActivity() {

@@ -30,7 +30,8 @@ public:
 
     Object& CreateChild(std::string name, Vec2 localPosition = Vec2(0.0f));
     Object* Parent() const { return mParent; }
-    /// Keeps the placement in the world. None makes this a root.
+    /// Keeps the placement in the world. None makes this a root. Under an object that is to be destroyed, this goes
+    /// with it. Out from under one before the end of the frame, it lives on, unless it was told to `Destroy` itself.
     void SetParent(Object* parent);
     std::span<Object* const> Children() const { return mChildren; }
 
@@ -56,7 +57,8 @@ public:
     /// Acts at once: enable or disable callbacks run, and the object enters or leaves physics and drawing.
     void SetActive(bool active);
 
-    /// Destroys the object and its descendants at the end of the frame. Until then they can be read.
+    /// Destroys the object at the end of the frame, along with the descendants that it has then. Until then they can be
+    /// read.
     void Destroy();
     /// Deactivates at once, then destroys.
     void Remove();
@@ -93,6 +95,8 @@ private:
     const Object* transformParent() const { return mbIgnoresParentTransform ? nullptr : mParent; }
     void placeInWorld(Vec2 position, float degrees, Vec2 scale);
     void refreshActivity();
+    void doom();
+    void spare();
 
     Scene& mScene;
     std::string mName;
@@ -105,7 +109,9 @@ private:
     int mLayer = 0;
     bool mbActiveSelf = true;
     bool mbActive = true;
+    /// To be destroyed, itself or along with an ancestor.
     bool mbDoomed = false;
+    bool mbDestroyCalled = false;
     bool mbIgnoresParentTransform = false;
 };
 

@@ -78,9 +78,11 @@ void Scene::ResumeRoutines() {
 
 void Scene::DestroyDoomed() {
     ++mFrame;
+    mbDestroying = true;
     if (mbAnyDoomed) reportDestruction();
     std::erase_if(mRoutines, [](const auto& routine) { return !routine->IsRunning() || routine->Owner->mbDoomed; });
     if (mbAnyDoomed) freeDoomed();
+    mbDestroying = false;
 }
 
 void Scene::Clear() {

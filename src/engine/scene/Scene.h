@@ -67,6 +67,8 @@ private:
     std::vector<std::unique_ptr<RunningRoutine>> mRoutines;
     long long mFrame = 0;
     bool mbAnyDoomed = false;
+    /// The end of the frame has come: what is doomed now goes.
+    bool mbDestroying = false;
 };
 
 } // namespace Brindax::Engine
