@@ -2,6 +2,7 @@
 #include "assertions/IsNear.h"
 #include "battle/RandomWorldPreview.h"
 #include "engine/core/Errors.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "presentation/PresentationPreferences.h"
@@ -62,6 +63,28 @@ TEST_F(Battle, ARocketCutsACraterAndPassesTheTurn) {
     EXPECT_THAT(mBanners, ElementsAre("Grub's turn\nRocket ready. Make it count."));
     ASSERT_EQ(GetPlatform().LogLines().size(), 1u);
     EXPECT_THAT(GetPlatform().LogLines()[0].Text, testing::StartsWith("BRDX-001 Android impact: worldSeed=1123 "));
+}
+
+TEST_F(Battle, TheRocketsSmokeTrailOutlivesTheImpactUntilItHasFaded) {
+    start();
+    ASSERT_TRUE(awaitInput());
+    battle().Aim().SetAimAngle(70.0f);
+    battle().Aim().SetPowerPercent(25.0f);
+    PressKey(Key::Space);
+    ASSERT_TRUE(RunUntil([this] { return battle().Effects().CurrentExplosion(); }, 5.0));
+    const Vec2 impact = battle().Effects().CurrentExplosion()->Position();
+
+    RunSeconds(0.3);
+    const Object* smoke = GetScene().FindObject("Missile smoke trail");
+    ASSERT_TRUE(smoke) << "0.3 s after the impact";
+    const auto& trail = *smoke->Find<TrailRenderer>();
+    EXPECT_TRUE(trail.IsActiveAndEnabled());
+    EXPECT_FALSE(trail.IsEmitting());
+    EXPECT_GT(trail.PointCount(), 1);
+    EXPECT_TRUE(IsNear(smoke->Position(), impact, 0.2f)) << "it stays where the rocket ended";
+
+    RunSeconds(1.0);
+    EXPECT_FALSE(GetScene().FindObject("Missile smoke trail")) << "1.3 s after the impact";
 }
 
 TEST_F(Battle, TheRocketFliesAtFiveToFortyAndSinksWithoutABlast) {

@@ -52,7 +52,14 @@ void shootMatch(Studio& studio) {
     studio.RunUntil([&] { return battle.Effects().CurrentExplosion() != nullptr; }, PATIENCE);
     studio.RunSeconds(0.1);
     studio.Shoot("battle-explosion");
-    studio.RunSeconds(1.5);
+    // The smoke fading where the rocket came from, as close as the zoom goes.
+    Camera& camera = battle.View().GetCamera();
+    const float halfHeight = camera.HalfHeight();
+    battle.View().Zoom(0.0f);
+    studio.RunSeconds(0.2);
+    studio.Shoot("battle-smoke-after-impact");
+    camera.SetHalfHeight(halfHeight);
+    studio.RunSeconds(1.3);
     studio.Shoot("battle-crater");
 
     // A health airplane, called in without waiting for its turn.
