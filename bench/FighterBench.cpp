@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
+
 namespace Brindax::Gameplay {
 namespace {
 
@@ -37,14 +39,22 @@ public:
         }
         GetScene().RunFixedStep(Clock::FIXED_STEP);
         GetRuntime().GetPhysics().Step(Clock::FIXED_STEP);
+        for (std::size_t index = 0; index < mFighters.size(); ++index) {
+            if (mFighters[index]->IsGrounded()) ++mGroundedSteps[index];
+        }
     }
 
+    /// Alive, and standing for most steps: over the bumps of a generated map, a crawler is in the air now and then.
     bool BothWalk() const {
-        return std::ranges::all_of(mFighters, [](const SlugController* f) { return f->IsAlive() && f->IsGrounded(); });
+        for (std::size_t index = 0; index < mFighters.size(); ++index) {
+            if (!mFighters[index]->IsAlive() || mGroundedSteps[index] < mStep * 3 / 4) return false;
+        }
+        return true;
     }
 
 private:
     std::vector<SlugController*> mFighters;
+    std::array<int, 2> mGroundedSteps{};
     int mStep = 0;
     float mDirection = -1.0f;
 };
