@@ -41,10 +41,11 @@ void SoakWatch::Observe() {
 
 void SoakWatch::ExpectFooting(RandomWorldPreview& battle) {
     const SlugController* fighter = battle.GetMatch().ActiveCombatant();
-    if (!fighter || !fighter->IsAlive() || fighter->IsGrounded()) return;
-    Fail(fmt::format("on map {}, {} cannot move at the start of its turn: it stands on nothing at ({:.2f}, {:.2f})",
-                     battle.World().Seed, battle.GetMatch().FighterLabel(*fighter), fighter->Position().x,
-                     fighter->Position().y));
+    // One that is still on its way, from a jump that came with the turn, may yet land.
+    if (!fighter || !fighter->IsAlive() || fighter->IsGrounded() || !fighter->IsSettled()) return;
+    Fail(fmt::format("on map {}, {} cannot move at the start of its turn: it stands on nothing: {}",
+                     battle.World().Seed, battle.GetMatch().FighterLabel(*fighter),
+                     battle.GetMatch().Turns()->DescribeState()));
 }
 
 void SoakWatch::RecordMatchEnd(RandomWorldPreview& battle) {

@@ -25,7 +25,7 @@ public:
     /// The player has ended the turn without a shot.
     void ExpectTurnEnd() { mbTurnEndExpected = true; }
     void ExpectNothing() { mbShotExpected = mbTurnEndExpected = false; }
-    /// At the start of a turn: the fighter whose turn it is stands, so that it can jump and crawl.
+    /// At the start of a turn: the fighter whose turn it is, once at rest, stands, so that it can jump and crawl.
     void ExpectFooting(RandomWorldPreview& battle);
     /// The match is over: folds the ground, the fighters and their health into the hash.
     void RecordMatchEnd(RandomWorldPreview& battle);
