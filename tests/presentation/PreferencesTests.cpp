@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 namespace Brindax::Gameplay {
 namespace {
 
@@ -11,6 +14,16 @@ namespace {
 std::filesystem::path freshFile() {
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
     return FreshTemporaryFile(std::string(test->name()) + "-preferences.txt");
+}
+
+void write(const std::filesystem::path& file, std::string_view text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+std::string read(const std::filesystem::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file, std::ios::binary).rdbuf();
+    return text.str();
 }
 
 class Preferences : public testing::Test {
@@ -49,6 +62,52 @@ TEST_F(Preferences, StartOutComfortableAndKeepEveryChange) {
     EXPECT_FALSE(store().Has(PresentationPreferences::REDUCED_MOTION_KEY));
     EXPECT_FALSE(saved(PresentationPreferences::REDUCED_MOTION_KEY));
     EXPECT_FALSE(saved(PresentationPreferences::HAPTIC_FEEDBACK_KEY));
+}
+
+TEST(PreferenceFile, ReadsHandEditedFilesAsWrittenAndDamagedOnesAsTheDefaults) {
+    struct Case {
+        std::string_view Text;
+        bool ReducedMotion;
+        bool HapticFeedback;
+    };
+    const Case cases[] = {
+        {"Brindax.ReducedMotion 1\r\nBrindax.HapticFeedback 0\r\n", true, false},
+        {"Brindax.ReducedMotion 1\nBrindax.HapticFeedback 0", true, false},
+        {"Brindax.ReducedMotion 1\r\nBrindax.HapticFeedback 0", true, false},
+        {"Brindax.HapticFeedback 0\r\n\r\nBrindax.ReducedMotion 1\r", true, false},
+        {"Brindax.ReducedMotion 1\nBrindax.HapticFeedback x\n", false, true},
+        {"Brindax.ReducedMotion 1 0\r\nBrindax.HapticFeedback 0\r\n", false, true},
+        {"Brindax.ReducedMotion 1\rBrindax.HapticFeedback 0\n", false, true},
+        {"Brindax.ReducedMotion 1\r\nBrindax.HapticFeedback", false, true},
+        {"Brindax.ReducedMotion 1\nBrindax.HapticFeedback 99999999999\n", false, true},
+    };
+    const std::filesystem::path file = freshFile();
+    for (const Case& given : cases) {
+        write(file, given.Text);
+        TestEngine engine(file);
+        PresentationPreferences& preferences = engine.GetRuntime().Persistent<PresentationPreferences>();
+        EXPECT_EQ(preferences.ReducedMotion(), given.ReducedMotion) << testing::PrintToString(given.Text);
+        EXPECT_EQ(preferences.HapticFeedback(), given.HapticFeedback) << testing::PrintToString(given.Text);
+    }
+    std::filesystem::remove(file);
+}
+
+TEST(PreferenceFile, ASaveReplacesAHandEditedFileWhole) {
+    const std::filesystem::path file = freshFile();
+    const std::filesystem::path before = file.string() + ".before";
+    const std::string edited = "Brindax.HapticFeedback 0\r\nBrindax.ReducedMotion 1";
+    write(file, edited);
+    std::filesystem::remove(before);
+    std::filesystem::create_hard_link(file, before);
+    {
+        TestEngine engine(file);
+        engine.GetRuntime().Persistent<PresentationPreferences>().SetHapticFeedback(true);
+    }
+    EXPECT_EQ(read(file), "Brindax.HapticFeedback 1\nBrindax.ReducedMotion 1\n");
+    EXPECT_EQ(read(before), edited) << "a new file took the old one's name; the old one was never written into";
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".new"));
+    std::filesystem::remove(file);
+    std::filesystem::remove(before);
 }
 
 TEST_F(Preferences, ABurstOfImpactsVibratesOnce) {

@@ -19,12 +19,19 @@ bool writeDurably(const std::filesystem::path& file, const std::string& text) {
     return std::fclose(stream) == 0 && written;
 }
 
+/// Takes the end of a line: "\n", "\r\n", or the end of the file after the last line.
+bool endsLine(std::istream& stream) {
+    if (stream.peek() == '\r') stream.get();
+    const auto next = stream.peek();
+    return next == '\n' || next == std::istream::traits_type::eof();
+}
+
 } // namespace
 
 PreferenceStore::PreferenceStore(std::filesystem::path file, Log& log) : mFile(std::move(file)), mLog(log) {
     std::ifstream stream(mFile);
     for (std::string key; stream >> key;) {
-        if (stream >> mValues[key] && stream.peek() == '\n') continue;
+        if (stream >> mValues[key] && endsLine(stream)) continue;
         mValues.clear();
         return;
     }

@@ -12,7 +12,8 @@ class Log;
 /// Integers by key, kept in a small text file.
 class PreferenceStore {
 public:
-    /// Reads `file`; a missing or damaged one gives an empty store. With an empty path nothing is ever written.
+    /// Reads `file`, one "key value" a line, with either line end and with or without one after the last line; a
+    /// missing or damaged file gives an empty store. With an empty path nothing is ever written.
     PreferenceStore(std::filesystem::path file, Log& log);
 
     bool Has(std::string_view key) const { return mValues.contains(key); }
