@@ -16,6 +16,10 @@ constexpr Vec2i SCREEN{1280, 720};
 
 class Battle : public ReadyBattle {
 public:
+    /// The first frame that a battle draws puts every picture on the graphics device, which takes as long as fifty
+    /// frames after it. That frame is drawn here, before any timing.
+    Battle() { Frame(); }
+
     /// Simulates, draws and waits until the frame has really been drawn.
     void Frame() {
         GetRuntime().Update();
@@ -65,7 +69,6 @@ Pass passOf(const Object& object) {
 void BM_BattlePass(benchmark::State& state) {
     const auto pass = static_cast<Pass>(state.range(0));
     Battle battle;
-    battle.Frame();
     for (Component* component : battle.GetScene().Components()) {
         if (dynamic_cast<Drawable*>(component))
             component->SetEnabled(component->IsActiveAndEnabled() && passOf(component->GetObject()) == pass);
