@@ -6,6 +6,7 @@
 #include "battle/orchestration/PenguinFamily.h"
 #include "battle/orchestration/ToadFamily.h"
 #include "battle/orchestration/WinchFamily.h"
+#include "battle/view/BattleCamera.h"
 #include "playtest/Shots.h"
 #include "presentation/PrototypeVisuals.h"
 #include "presentation/SceneNames.h"
@@ -16,6 +17,7 @@
 #include "weapons/SplodeToad.h"
 #include "weapons/UnhappyMealProjectile.h"
 #include "weapons/WedgieWinch.h"
+#include "worldgen/RandomWorldGenerator.h"
 
 #include <fmt/core.h>
 
@@ -29,7 +31,9 @@ constexpr float CLOSE = 6.0f;
 /// A battle on a map where the weapon has what it needs, ready for the first shot.
 class Range {
 public:
-    Range(Studio& studio, std::string_view weapon, bool (*fits)(Range&) = nullptr) : mStudio(studio), mWeapon(weapon) {
+    /// `fits` may play on the map to find out.
+    Range(Studio& studio, std::string_view weapon, const std::function<bool(Range&)>& fits = {})
+        : mStudio(studio), mWeapon(weapon) {
         for (int seed = 1; seed < 60; ++seed) {
             studio.GetPlatform().SetUtcTicks(seed);
             studio.Start(BATTLE_SCENE);
@@ -38,7 +42,8 @@ public:
         }
     }
 
-    RandomWorldPreview& Battle() { return *mStudio.GetScene().Find<RandomWorldPreview>(); }
+    Scene& GetScene() { return mStudio.GetScene(); }
+    RandomWorldPreview& Battle() { return *GetScene().Find<RandomWorldPreview>(); }
     SlugController& Fighter(int team) { return *Battle().GetMatch().Combatants()[team]; }
     template <typename T>
     T& Family() {
@@ -49,13 +54,14 @@ public:
     void Shoot(std::string_view moment, bool close = true) {
         mStudio.RunFrames();
         mStudio.Shoot(fmt::format("thrown-{}-{:02}-{}", mWeapon, ++mCount, moment));
-        if (!close) return;
-        // Drawn at once: a frame would let the weapon's own framing take the zoom back.
-        Camera& camera = Battle().View().GetCamera();
-        const float zoom = camera.HalfHeight();
-        camera.SetHalfHeight(CLOSE);
-        mStudio.Shoot(fmt::format("thrown-{}-{:02}-{}-close", mWeapon, mCount, moment));
-        camera.SetHalfHeight(zoom);
+        if (close) shootAt(Battle().View().GetCamera().Position(), CLOSE, std::string(moment) + "-close");
+    }
+    /// A look at `place` at the game's default zoom, then from close up.
+    void ShootAt(Vec2 place, std::string_view moment) {
+        mStudio.RunFrames();
+        ++mCount;
+        shootAt(place, BattleCamera::DEFAULT_CAMERA_SIZE, moment);
+        shootAt(place, CLOSE, std::string(moment) + "-close");
     }
 
     void Choose(PrototypeWeapon weapon, float angle = 60.0f, float power = 45.0f) {
@@ -94,6 +100,19 @@ public:
     void Wait(double seconds) { mStudio.RunSeconds(seconds); }
 
 private:
+    /// Under the number of the shot in hand.
+    void shootAt(Vec2 place, float halfHeight, std::string_view moment) {
+        // Drawn at once: a frame would let the battle's own framing take the view back.
+        Camera& camera = Battle().View().GetCamera();
+        const Vec2 position = camera.Position();
+        const float zoom = camera.HalfHeight();
+        camera.SetPosition(place);
+        camera.SetHalfHeight(halfHeight);
+        mStudio.Shoot(fmt::format("thrown-{}-{:02}-{}", mWeapon, mCount, moment));
+        camera.SetPosition(position);
+        camera.SetHalfHeight(zoom);
+    }
+
     Studio& mStudio;
     std::string_view mWeapon;
     int mCount = 0;
@@ -130,6 +149,31 @@ void shootToad(Studio& studio) {
     range.Shoot("burst");
     range.Wait(1.5);
     range.Shoot("goop");
+}
+
+/// The middle of the goop that the last toad left, when it left any.
+std::optional<Vec2> goopCenter(Range& range) {
+    const Object* field = range.GetScene().FindObject("Splode Toad green goop");
+    if (!field || field->Children().empty()) return std::nullopt;
+    Vec2 sum(0.0f);
+    for (const Object* patch : field->Children()) sum += patch->Position();
+    return sum / static_cast<float>(field->Children().size());
+}
+
+/// A toad's goop on a map of each family, whose ground it lies on.
+void shootGoop(Studio& studio) {
+    for (int family = 0; family < std::ssize(RandomWorldGenerator::SHAPE_FAMILIES); ++family) {
+        const std::string name = fmt::format("goop-{}", family);
+        Range range(studio, name, [family](Range& candidate) {
+            if (RandomWorldGenerator::FamilyIndexOf(candidate.Battle().World()) != family) return false;
+            candidate.Choose(PrototypeWeapon::SplodeToad);
+            candidate.Fire();
+            candidate.Until([&] { return !candidate.Family<ToadFamily>().CurrentToad(); });
+            return goopCenter(candidate).has_value();
+        });
+        range.Wait(1.5);
+        if (const auto center = goopCenter(range)) range.ShootAt(*center, "goop");
+    }
 }
 
 void shootLunchBox(Studio& studio) {
@@ -252,6 +296,7 @@ void shootFatChance(Studio& studio) {
 
 const ShotGroup PINEAPPLE("thrown-pineapple", shootPineapple);
 const ShotGroup TOAD("thrown-toad", shootToad);
+const ShotGroup GOOP("thrown-goop", shootGoop);
 const ShotGroup LUNCH_BOX("thrown-meal", shootLunchBox);
 const ShotGroup PENGUIN("thrown-penguin", shootPenguin);
 const ShotGroup ASSASSIN("thrown-assassin", shootAssassin);
