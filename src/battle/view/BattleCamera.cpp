@@ -12,7 +12,6 @@ namespace Brindax::Gameplay {
 namespace {
 
 constexpr Color CLEAR_COLOR{0.06f, 0.05f, 0.1f};
-constexpr float CLOSEST_ZOOM = 6.0f;
 constexpr float FARTHEST_ZOOM = 70.0f;
 constexpr float SEA_BELOW_MAP = 1.0f;
 

@@ -22,6 +22,8 @@ struct Framing {
 class BattleCamera {
 public:
     static constexpr float DEFAULT_CAMERA_SIZE = 14.0f;
+    /// The least half-height that a player may zoom to.
+    static constexpr float CLOSEST_ZOOM = 6.0f;
 
     /// The camera of a battle, under `root`.
     static Camera& CreateCamera(Object& root);
