@@ -19,34 +19,13 @@ uniform float _GrassFringeOpacity;
 const vec3 INK = vec3(0.17, 0.09, 0.2);
 const float INK_WIDTH = 1.5;
 const float EDGE_TINT = 0.35;
-// Ground narrower than twice this, across any of four directions, is not drawn: a crater leaves such specks and
-// hairlines behind, and the edge field keeps them on their side of the edge, where they would show as ink.
-const float THINNEST = 1.0;
-
-const vec2 ACROSS[4] = vec2[4](vec2(1.0, 0.0), vec2(0.0, 1.0), vec2(0.7071, 0.7071), vec2(0.7071, -0.7071));
-
-float insideAt(vec2 place) {
-    vec2 field = texture(_EdgeField, place).rg;
-    return (mix(field.r, field.g, _IsObject) - 0.5) * _EdgeFieldRange.x;
-}
-
-// How far inside the edge `place` is, or less where the ground there is too thin to show. Only the band along an
-// edge, where a pixel on the screen may still be covered, needs the test.
-float shownInside(vec2 place, float inside, float screenPixel) {
-    if (inside >= THINNEST || inside <= -0.5 * screenPixel) return inside;
-    for (int i = 0; i < 4; ++i) {
-        vec2 across = THINNEST * ACROSS[i] * _TerrainTexelSize;
-        inside = min(inside, max(insideAt(place + across), insideAt(place - across)));
-    }
-    return inside;
-}
 
 void main() {
     vec2 place = (vWorld - _WorldRect.xy) / _WorldRect.zw;
     vec3 field = texture(_EdgeField, place).rgb;
-    float screenPixel = _ViewRect.w / _ScreenSize.y / (_WorldRect.w * _TerrainTexelSize.y);
-    float inside = shownInside(place, (mix(field.r, field.g, _IsObject) - 0.5) * _EdgeFieldRange.x, screenPixel);
+    float inside = (mix(field.r, field.g, _IsObject) - 0.5) * _EdgeFieldRange.x;
     float depth = field.b * _EdgeFieldRange.y;
+    float screenPixel = _ViewRect.w / _ScreenSize.y / (_WorldRect.w * _TerrainTexelSize.y);
 
     vec4 art = texture(_MainTex, vUv * max(_ArtworkTiling, 1.0));
     if (_GrassFringeOpacity > 0.0) {

@@ -247,6 +247,121 @@ std::uint8_t keptOnSide(std::uint8_t distance, bool inside) {
     return static_cast<std::uint8_t>(inside ? ON_EDGE + error : ON_EDGE - error);
 }
 
+/// A stored distance no greater than `inside` mask pixels.
+constexpr std::uint8_t storedBelow(float inside) {
+    return static_cast<std::uint8_t>(255.0f * (0.5f + inside / EdgeField::DISTANCE_RANGE));
+}
+
+/// How far around a pixel of ground the nearest pixel outside it is looked for.
+constexpr int NEAR = 3;
+
+/// A pixel near another, and the least that the other may read when this is its nearest pixel on the other side of
+/// the edge. Measured from its centre, a pixel of ground lies `distance` - 0.5 inside the edge, and a pixel outside
+/// lies `distance` - 0.5 outside it; neither may read more than half a pixel farther out than that.
+struct Neighbour {
+    Vec2i Offset;
+    std::uint8_t LeastInside;
+    std::uint8_t LeastOutside;
+};
+
+constexpr std::size_t NEIGHBOUR_COUNT = [] {
+    std::size_t count = 0;
+    for (int dy = -NEAR; dy <= NEAR; ++dy) {
+        for (int dx = -NEAR; dx <= NEAR; ++dx) count += dx * dx + dy * dy > 0 && dx * dx + dy * dy <= NEAR * NEAR;
+    }
+    return count;
+}();
+
+/// Those within `NEAR`, nearest first.
+const auto NEIGHBOURS = [] {
+    std::array<Neighbour, NEIGHBOUR_COUNT> neighbours{};
+    std::size_t count = 0;
+    for (int dy = -NEAR; dy <= NEAR; ++dy) {
+        for (int dx = -NEAR; dx <= NEAR; ++dx) {
+            const int squared = dx * dx + dy * dy;
+            if (squared == 0 || squared > NEAR * NEAR) continue;
+            const float distance = std::sqrt(static_cast<float>(squared));
+            neighbours[count++] = {{dx, dy}, storedBelow(distance - 1.0f), storedBelow(-distance)};
+        }
+    }
+    std::ranges::stable_sort(neighbours, {}, [](const Neighbour& near) {
+        return near.Offset.x * near.Offset.x + near.Offset.y * near.Offset.y;
+    });
+    return neighbours;
+}();
+/// A pixel outside the ground is held only by the ground beside it, where its edge runs.
+const std::span<const Neighbour> BESIDE = std::span(NEIGHBOURS).first(8);
+/// What a pixel of ground with nothing outside it within `NEAR` may read at the least.
+constexpr std::uint8_t LEAST_DEEP = storedBelow(NEAR - 1.0f);
+
+/// The blur sees ground thinner than itself as shallower than it is and the air beside it as farther out, so that
+/// such ground would show thinner than it is, or not at all. This holds the texels of one edge to what the nearest
+/// pixel on the other side of it allows. `IsIn` tells the pixels inside the edge by their index.
+template <typename IsIn>
+class HeldToPixels {
+public:
+    HeldToPixels(const TerrainMask& mask, IsIn isIn, std::vector<Vec2i>& rims) : mMask(mask), mIsIn(isIn), mRims(rims) {
+        mRims.clear();
+        std::ranges::transform(NEIGHBOURS, mSteps.begin(), [&](const Neighbour& near) {
+            return static_cast<std::ptrdiff_t>(near.Offset.x) + std::ptrdiff_t{near.Offset.y} * mask.Width();
+        });
+    }
+
+    /// For the pixel at `index`, which is inside and reads less than `LEAST_DEEP`; one on the rim is noted for
+    /// `HoldOutside`.
+    std::uint8_t Inside(std::uint8_t distance, std::size_t index) {
+        const auto width = static_cast<std::size_t>(mMask.Width());
+        const Vec2i pixel(static_cast<int>(index % width), static_cast<int>(index / width));
+        const bool isWithin =
+            pixel.x >= NEAR && pixel.y >= NEAR && pixel.x < mMask.Width() - NEAR && pixel.y < mMask.Height() - NEAR;
+        for (std::size_t n = 0; n < NEIGHBOURS.size(); ++n) {
+            const Neighbour& near = NEIGHBOURS[n];
+            if (isWithin ? mIsIn(index + static_cast<std::size_t>(mSteps[n])) : isIn(pixel + near.Offset)) continue;
+            if (n < BESIDE.size()) mRims.push_back(pixel);
+            return std::max(distance, near.LeastInside);
+        }
+        return LEAST_DEEP;
+    }
+
+    /// Once every texel of `box` is written, holds those outside beside the rim of what is inside, in `channel`.
+    void HoldOutside(const RectInt& box, Color32* texels, std::uint8_t Color32::*channel) const {
+        const auto holdAround = [&](Vec2i pixel) {
+            for (const Neighbour& near : BESIDE) {
+                const Vec2i at = pixel + near.Offset;
+                if (at.x < box.X || at.y < box.Y || at.x >= box.X + box.Width || at.y >= box.Y + box.Height) continue;
+                std::uint8_t& distance = texels[mMask.IndexOf(at.x, at.y)].*channel;
+                if (distance < near.LeastOutside && !isIn(at)) distance = near.LeastOutside;
+            }
+        };
+        for (const Vec2i pixel : mRims) holdAround(pixel);
+        // The ground just around the box holds what lies beside it in the box, where it is shallow enough to.
+        const auto holdAroundIfIn = [&](int x, int y) {
+            if (isIn({x, y}) && texels[mMask.IndexOf(x, y)].*channel < LEAST_DEEP) holdAround({x, y});
+        };
+        for (int x = box.X - 1; x <= box.X + box.Width; ++x) {
+            holdAroundIfIn(x, box.Y - 1);
+            holdAroundIfIn(x, box.Y + box.Height);
+        }
+        for (int y = box.Y; y < box.Y + box.Height; ++y) {
+            holdAroundIfIn(box.X - 1, y);
+            holdAroundIfIn(box.X + box.Width, y);
+        }
+    }
+
+private:
+    /// Outside the mask nothing is inside.
+    bool isIn(Vec2i pixel) const {
+        return pixel.x >= 0 && pixel.y >= 0 && pixel.x < mMask.Width() && pixel.y < mMask.Height() &&
+               mIsIn(mMask.IndexOf(pixel.x, pixel.y));
+    }
+
+    const TerrainMask& mMask;
+    IsIn mIsIn;
+    std::vector<Vec2i>& mRims;
+    /// From a pixel to each of `NEIGHBOURS`, in the mask's pixels.
+    std::array<std::ptrdiff_t, NEIGHBOUR_COUNT> mSteps;
+};
+
 RectInt withinReach(const RectInt& box, const TerrainMask& mask) {
     const int left = std::max(0, box.X - REACH);
     const int bottom = std::max(0, box.Y - REACH);
@@ -275,6 +390,59 @@ std::pair<std::uint8_t, std::uint8_t> edgesOf(int ground, int left, int initial,
     return {keptOnSide(distanceOf(ground), isGround), toCrater};
 }
 
+/// The red and green of the texels of a box, held to the pixels: the landmass that is left is inside the red edge,
+/// and all the ground that is left inside the green one.
+class EdgeTexels {
+public:
+    EdgeTexels(const TerrainMask& mask, const std::uint8_t* solid, const std::uint8_t* wasSolid,
+               const std::uint8_t* covered, std::array<std::vector<Vec2i>, 2>& rims)
+        : mSolid(solid), mWasSolid(wasSolid), mCovered(covered), mGround(mask, GroundAt{solid, covered}, rims[0]),
+          mLeft(mask, SolidAt{solid}, rims[1]) {}
+
+    std::pair<std::uint8_t, std::uint8_t> At(std::size_t i, int ground, int left, int initial) {
+        const bool isSolid = mSolid[i] != 0;
+        const bool isGround = isSolid && mCovered[i];
+        const auto edges = edgesOf(ground, left, initial, isGround, isSolid, mWasSolid[i]);
+        // Where the blur reads two pixels deep or more, it is near enough to the truth.
+        if ((isGround && edges.first < LEAST_DEEP) || (isSolid && edges.second < LEAST_DEEP)) [[unlikely]] {
+            return held(i, isGround, edges);
+        }
+        return edges;
+    }
+
+    /// Once every texel of `box` is written.
+    void HoldOutside(const RectInt& box, Color32* texels) const {
+        mGround.HoldOutside(box, texels, &Color32::R);
+        mLeft.HoldOutside(box, texels, &Color32::G);
+    }
+
+private:
+    /// For a solid pixel. Out of line, so that the blur's loop stays as small as it was for the many pixels that need
+    /// no holding.
+    [[gnu::noinline]] std::pair<std::uint8_t, std::uint8_t> held(std::size_t i, bool isGround,
+                                                                 std::pair<std::uint8_t, std::uint8_t> edges) {
+        if (isGround && edges.first < LEAST_DEEP) edges.first = mGround.Inside(edges.first, i);
+        if (edges.second < LEAST_DEEP) edges.second = mLeft.Inside(edges.second, i);
+        return edges;
+    }
+
+    struct GroundAt {
+        const std::uint8_t* Solid;
+        const std::uint8_t* Covered;
+        bool operator()(std::size_t i) const { return Solid[i] & Covered[i]; }
+    };
+    struct SolidAt {
+        const std::uint8_t* Solid;
+        bool operator()(std::size_t i) const { return Solid[i] != 0; }
+    };
+
+    const std::uint8_t* mSolid;
+    const std::uint8_t* mWasSolid;
+    const std::uint8_t* mCovered;
+    HeldToPixels<GroundAt> mGround;
+    HeldToPixels<SolidAt> mLeft;
+};
+
 } // namespace
 
 EdgeField::EdgeField(const TerrainMask& mask, std::span<const std::uint8_t> groundCoverage)
@@ -292,10 +460,11 @@ void EdgeField::Refresh(const TerrainMask& mask, const RectInt& dirty) {
     const std::uint8_t* const wasSolid = mask.InitialPixels().data();
     const std::uint8_t* const covered = mCoverage.data();
 
+    EdgeTexels edges(mask, solid, wasSolid, covered, mRims);
     const auto read = [=](std::size_t i) { return pack(0, solid[i] & covered[i], solid[i], wasSolid[i]); };
-    const auto texelOf = [=](std::size_t i, Lanes blurred) {
+    const auto texelOf = [&](std::size_t i, Lanes blurred) {
         const auto [unused, ground, left, initial] = unpack(blurred);
-        return edgesOf(ground, left, initial, solid[i] & covered[i], solid[i], wasSolid[i]);
+        return edges.At(i, ground, left, initial);
     };
     const auto write = [=](std::size_t i, Lanes blurred) { std::tie(texels[i].R, texels[i].G) = texelOf(i, blurred); };
     const auto fill = [=, &mask](const RectInt& area, Lanes blurred) {
@@ -306,6 +475,7 @@ void EdgeField::Refresh(const TerrainMask& mask, const RectInt& dirty) {
         });
     };
     blurByTiles(mask, box, mScratch, std::array{solid, covered, wasSolid}, read, write, fill);
+    edges.HoldOutside(box, texels);
 }
 
 void EdgeField::writeUntouched(const TerrainMask& mask) {
@@ -318,12 +488,13 @@ void EdgeField::writeUntouched(const TerrainMask& mask) {
     Color32* const texels = mTexture->Edit(wholeOf(mask)).Pixels.data();
     const std::uint8_t* const solid = mask.Pixels().data();
     const std::uint8_t* const covered = mCoverage.data();
+    EdgeTexels edges(mask, solid, solid, covered, mRims);
     const auto read = [&](std::size_t i) { return pack(depths[i], covered[i], solid[i] & covered[i], solid[i]); };
-    const auto texelOf = [=](std::size_t i, Lanes blurred) {
+    const auto texelOf = [&](std::size_t i, Lanes blurred) {
         const auto [depth, coverage, ground, left] = unpack(blurred);
         // The mean over the ground alone: air must not make an underside look like a surface.
         const int meanDepth = coverage > 0 ? 255 * depth / (DEPTH_RANGE * coverage) : 0;
-        const auto [toGroundEdge, toCrater] = edgesOf(ground, left, left, solid[i] & covered[i], solid[i], solid[i]);
+        const auto [toGroundEdge, toCrater] = edges.At(i, ground, left, left);
         return Color32{toGroundEdge, toCrater, static_cast<std::uint8_t>(meanDepth), 255};
     };
     const auto write = [=](std::size_t i, Lanes blurred) { texels[i] = texelOf(i, blurred); };
@@ -333,6 +504,7 @@ void EdgeField::writeUntouched(const TerrainMask& mask) {
     };
     blurByTiles(mask, wholeOf(mask), mScratch, std::array<const std::uint8_t*, 3>{depths.data(), covered, solid}, read,
                 write, fill);
+    edges.HoldOutside(wholeOf(mask), texels);
 }
 
 } // namespace Brindax::Gameplay

@@ -3,6 +3,8 @@
 #include "Gameplay.h"
 #include "engine/render/Texture.h"
 
+#include <array>
+
 namespace Brindax::Gameplay {
 
 class TerrainMask;
@@ -15,7 +17,8 @@ class TerrainMask;
 ///     blue    the depth below the untouched landmass's surface, over `DEPTH_RANGE`
 ///
 /// A distance is stored as 0.5 + distance / `DISTANCE_RANGE`. However much an edge is smoothed, the centre of a pixel
-/// that is or was solid stays on its true side, so what shows is what a fighter can stand on.
+/// that is or was solid stays on its true side, and no pixel reads more than half a pixel farther out than the pixels
+/// around it allow, so what shows is what a fighter can stand on: ground a pixel thin shows, a little thinner.
 class EdgeField {
 public:
     // In mask pixels.
@@ -37,6 +40,8 @@ private:
     std::vector<std::uint8_t> mCoverage;
     /// The rows that a blur is working on.
     std::vector<std::uint64_t> mScratch;
+    /// The pixels just inside each edge, while a box is refreshed.
+    std::array<std::vector<Vec2i>, 2> mRims;
     TexturePtr mTexture;
 };
 

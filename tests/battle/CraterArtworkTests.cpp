@@ -5,6 +5,7 @@
 #include "engine/scene/Object.h"
 #include "presentation/SceneNames.h"
 #include "support/Driver.h"
+#include "support/ThinGround.h"
 #include "terrain/DestructibleTerrain.h"
 #include "terrain/TerrainArtwork.h"
 #include "worldgen/GeneratedWorld.h"
@@ -97,66 +98,24 @@ TEST_F(CraterArtwork, CratersCutEveryObjectAsTheyCutTheGround) {
     EXPECT_GT(allChecked, 5000);
 }
 
-/// Ground of a few shapes, drawn as the battle draws it, close up.
-class ThinGround : public testing::Test, protected Driver {
-protected:
-    static constexpr Vec2i SIZE{160, 100};
-    static constexpr Color SKY{0.2f, 0.4f, 0.6f};
-    static constexpr Vec2i CLOSE_SCREEN{640, 400};
+class ThinGround : public testing::TestWithParam<Vec2i>, protected Driver {};
 
-    ThinGround() : mPixels(static_cast<std::size_t>(SIZE.x * SIZE.y)) { SetScreen(CLOSE_SCREEN); }
+TEST_P(ThinGround, ShowsAllThatAFighterCanTouchAsThinAsItIs) {
+    SetScreen(GetParam());
+    const ThinGroundStage stage(*this);
+    RunFrames();
+    const Image picture = Screenshot();
 
-    void fill(int left, int bottom, int width, int height) {
-        for (int y = bottom; y < bottom + height; ++y) {
-            for (int x = left; x < left + width; ++x) mPixels[static_cast<std::size_t>(x + y * SIZE.x)] = 1;
-        }
+    for (const ThinGroundStage::Piece& piece : ThinGroundStage::PIECES) {
+        EXPECT_GT(stage.ShareShown(picture, piece.Pixels), 0.5f) << piece.Name;
     }
-
-    /// Draws the ground, four screen pixels to a mask pixel, over a plain sky.
-    Image draw() {
-        Object& object = CreateObject("Terrain");
-        auto& terrain = object.Add<DestructibleTerrain>();
-        terrain.Initialize(
-            std::make_shared<TerrainMask>(SIZE.x, SIZE.y, GeneratedWorld::PixelsPerUnit, Vec2(0.0f), mPixels));
-        object.Add<TerrainArtwork>().Initialize(
-            terrain, mPixels, {}, GetRuntime().GetResources().LoadShader("MaskedArtwork"), Texture::White(), nullptr);
-        mCamera = &CreateObject("Camera", Vec2(SIZE) / GeneratedWorld::PixelsPerUnit / 2.0f).Add<Camera>();
-        mCamera->SetHalfHeight(static_cast<float>(SIZE.y) / GeneratedWorld::PixelsPerUnit / 2.0f);
-        mCamera->SetClearColor(SKY);
-        RunFrames();
-        return Screenshot();
-    }
-
-    /// Whether the middle of that mask pixel shows anything but sky.
-    bool shows(const Image& picture, Vec2i pixel) {
-        const Vec2 at = mCamera->WorldToScreen((Vec2(pixel) + 0.5f) / GeneratedWorld::PixelsPerUnit);
-        const Color32 seen = picture.At(FloorToInt(at.x), CLOSE_SCREEN.y - 1 - FloorToInt(at.y));
-        // The top left corner is open sky.
-        const Color32 sky = picture.At(0, CLOSE_SCREEN.y - 1);
-        return std::abs(seen.R - sky.R) + std::abs(seen.G - sky.G) + std::abs(seen.B - sky.B) > 24;
-    }
-
-    std::vector<std::uint8_t> mPixels;
-    Camera* mCamera = nullptr;
-};
-
-TEST_F(ThinGround, LeavesOutSpecksAndHairlinesButShowsWhatCanBeStoodOn) {
-    fill(0, 0, SIZE.x, 30);
-    fill(30, 60, 1, 1);
-    fill(60, 30, 1, 25);
-    fill(80, 55, 30, 1);
-    fill(100, 70, 40, 3);
-    fill(100, 85, 40, 6);
-    const Image picture = draw();
-
-    EXPECT_FALSE(shows(picture, {30, 60})) << "a speck in the air";
-    EXPECT_FALSE(shows(picture, {60, 45})) << "a hair standing on the ground";
-    EXPECT_FALSE(shows(picture, {95, 55})) << "a line one pixel thin";
-    EXPECT_TRUE(shows(picture, {120, 71})) << "a ledge three pixels thick";
-    EXPECT_TRUE(shows(picture, {120, 88})) << "a ledge six pixels thick";
-    EXPECT_TRUE(shows(picture, {20, 29})) << "the top row of the ground";
-    EXPECT_TRUE(shows(picture, {59, 29})) << "the ground beside the hair";
+    const float hair = stage.DrawnHairWidth(picture);
+    EXPECT_GT(hair, 0.5f);
+    EXPECT_LT(hair, 1.5f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, ThinGround,
+                         testing::Values(Vec2i{1280, 720}, Vec2i{2400, 1080}, Vec2i{1080, 2400}, Vec2i{800, 600}));
 
 } // namespace
 } // namespace Brindax::Gameplay

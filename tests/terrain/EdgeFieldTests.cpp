@@ -56,6 +56,37 @@ std::uint8_t keptOnSide(std::uint8_t distance, bool inside) {
     return static_cast<std::uint8_t>(inside ? ON_EDGE + error : ON_EDGE - error);
 }
 
+std::uint8_t storedBelow(float inside) {
+    return static_cast<std::uint8_t>(255.0f * (0.5f + inside / EdgeField::DISTANCE_RANGE));
+}
+
+/// The pixels within three of a pixel, nearest first.
+const auto NEARBY = [] {
+    std::vector<Vec2i> nearby;
+    for (int dy = -3; dy <= 3; ++dy) {
+        for (int dx = -3; dx <= 3; ++dx) {
+            if (dx * dx + dy * dy > 0 && dx * dx + dy * dy <= 9) nearby.emplace_back(dx, dy);
+        }
+    }
+    std::ranges::stable_sort(nearby, {}, [](Vec2i offset) { return offset.x * offset.x + offset.y * offset.y; });
+    return nearby;
+}();
+
+/// No pixel of `in` reads shallower than its distance to the nearest pixel outside, less one, looked for within three
+/// pixels; no pixel outside reads farther out than its distance to the nearest pixel of `in` beside it.
+std::uint8_t heldToPixels(std::uint8_t distance, const Grid& in, int x, int y, int W, int H) {
+    const bool inside = in[y * W + x] != 0;
+    for (const Vec2i offset : NEARBY) {
+        const float apart = std::hypot(static_cast<float>(offset.x), static_cast<float>(offset.y));
+        if (!inside && apart > std::sqrt(2.0f)) return distance;
+        const int nx = x + offset.x;
+        const int ny = y + offset.y;
+        const bool there = nx >= 0 && ny >= 0 && nx < W && ny < H && in[ny * W + nx];
+        if (there != inside) return std::max(distance, storedBelow(inside ? apart - 1.0f : -apart));
+    }
+    return std::max(distance, storedBelow(2.0f));
+}
+
 Image expectedField(const TerrainMask& mask, std::span<const std::uint8_t> coverage) {
     const int W = mask.Width();
     const int H = mask.Height();
@@ -84,9 +115,12 @@ Image expectedField(const TerrainMask& mask, std::span<const std::uint8_t> cover
     Image field = Image::Filled({W, H});
     for (std::size_t i = 0; i < mask.PixelCount(); ++i) {
         const int spared = initial[i] == FULL || left[i] == 0 ? left[i] : left[i] * FULL / initial[i];
+        const int x = static_cast<int>(i) % W;
+        const int y = static_cast<int>(i) / W;
         Color32& texel = field.Pixels[i];
-        texel.R = keptOnSide(distanceOf(groundBlur[i]), ground[i]);
-        texel.G = wasSolid[i] ? keptOnSide(distanceOf(spared), solid[i]) : distanceOf(spared);
+        texel.R = heldToPixels(keptOnSide(distanceOf(groundBlur[i]), ground[i]), ground, x, y, W, H);
+        texel.G = heldToPixels(wasSolid[i] ? keptOnSide(distanceOf(spared), solid[i]) : distanceOf(spared), solid, x, y,
+                               W, H);
         texel.B = coverageBlur[i] > 0
                       ? static_cast<std::uint8_t>(255 * depthBlur[i] / (EdgeField::DEPTH_RANGE * coverageBlur[i]))
                       : 0;
@@ -113,14 +147,18 @@ int expectSame(const Image& actual, const Image& expected, std::string_view afte
 
 TEST(EdgeField, HoldsWhatTheBlurGivesOnAMaskOfAnySize) {
     // On a mask that ends part of the way into a tile: ground that runs up to the right side, with a ragged top and an
-    // object on it, and two specks of object far from them, in the last columns and in the last rows.
+    // object on it, two specks of object far from them, in the last columns and in the last rows, and ground a pixel
+    // thin: a hair standing on it, a line and a slant over it, and a lone pixel, with a block seven pixels across.
     constexpr Vec2i SIZE{61, 85};
     std::vector<std::uint8_t> solid(SIZE.x * SIZE.y);
     std::vector<std::uint8_t> coverage(solid.size());
     for (int y = 0; y < SIZE.y; ++y) {
         for (int x = 0; x < SIZE.x; ++x) {
             const auto i = static_cast<std::size_t>(x + y * SIZE.x);
-            coverage[i] = y < 56 + (x < 40 ? (x * 7) % 5 : 0);
+            const bool thin = (x == 45 && y < 70) || (y == 66 && x > 1 && x < 18) ||
+                              (y == x + 40 && x > 29 && x < 36) || (x == 33 && y == 78) ||
+                              (x > 1 && x < 9 && y > 71 && y < 79);
+            coverage[i] = y < 56 + (x < 40 ? (x * 7) % 5 : 0) || thin;
             const bool object = x > 20 && x < 28 && y < 64;
             const bool speck = (x > 56 && y > 73 && y < 78) || (x > 9 && x < 14 && y > 81);
             solid[i] = coverage[i] || object || speck;
@@ -132,6 +170,12 @@ TEST(EdgeField, HoldsWhatTheBlurGivesOnAMaskOfAnySize) {
 
     field.Refresh(mask, mask.RemoveCircle(mask.PixelCenterToWorld(60, 75), 0.1f));
     field.Refresh(mask, mask.RemoveCircle(mask.PixelCenterToWorld(20, 56), 0.3f));
+    field.Refresh(mask, mask.RemoveCircle(mask.PixelCenterToWorld(45, 62), 0.05f));
+    // Boxes that reach up to thin ground on each side, which holds what lies beside it in them.
+    for (const RectInt box :
+         {RectInt{30, 60, 9, 5}, RectInt{52, 60, 3, 3}, RectInt{5, 50, 5, 10}, RectInt{5, 73, 5, 3}}) {
+        field.Refresh(mask, box);
+    }
     EXPECT_EQ(expectSame(field.GetTexture()->Pixels(), expectedField(mask, coverage), "craters"), 0);
     // A field may also be made for ground that has craters already.
     EXPECT_EQ(expectSame(EdgeField(mask, coverage).GetTexture()->Pixels(), expectedField(mask, coverage), "made late"),
