@@ -1,5 +1,6 @@
 #include "battle/RandomWorldPreview.h"
 #include "battle/orchestration/WeaponTraits.h"
+#include "battle/view/BattleCamera.h"
 #include "engine/ui/ScrollView.h"
 #include "playtest/Shots.h"
 #include "presentation/SceneNames.h"
@@ -13,7 +14,6 @@ namespace Brindax::Gameplay {
 namespace {
 
 constexpr double PATIENCE = 40.0;
-constexpr float CLOSEST_ZOOM = 6.0f;
 /// Level ground on the first fighter's side of the map.
 constexpr float STAGE_X = 16.0f;
 
@@ -70,7 +70,7 @@ public:
         fighter.InvalidateGrounding();
         fighter.PlayLaunch(static_cast<float>(facing));
         mStudio.RunUntil([&] { return fighter.IsSettled(); }, 5.0);
-        battle().View().Zoom(CLOSEST_ZOOM / battle().View().GetCamera().HalfHeight());
+        battle().View().Zoom(BattleCamera::CLOSEST_ZOOM / battle().View().GetCamera().HalfHeight());
         mStudio.RunFrames();
     }
 

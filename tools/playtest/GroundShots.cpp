@@ -1,5 +1,6 @@
 #include "app/WorldLibraryLoader.h"
 #include "battle/match/TerrainBuilder.h"
+#include "battle/view/BattleCamera.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Object.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr Color SKY{0.55f, 0.72f, 0.78f};
 constexpr float WHOLE_MAP_HALF_HEIGHT = 21.0f;
 constexpr float DEFAULT_HALF_HEIGHT = 14.0f;
-constexpr float CLOSEST_HALF_HEIGHT = 6.0f;
 constexpr float CRATER_RADIUS = 1.5f;
 /// Closer than the game goes, so that the overlay's lines stand apart.
 constexpr float DEBUG_HALF_HEIGHT = 2.5f;
@@ -84,7 +84,7 @@ void shootGround(Studio& studio) {
         frame(camera, target, DEFAULT_HALF_HEIGHT);
         studio.RunFrames();
         studio.Shoot(name + "-default-zoom");
-        frame(camera, target, CLOSEST_HALF_HEIGHT);
+        frame(camera, target, BattleCamera::CLOSEST_ZOOM);
         studio.RunFrames();
         studio.Shoot(name + "-closest");
 
