@@ -76,8 +76,9 @@ void Body::Wake() {
     mNative->SetAwake(true);
 }
 
-bool Body::IsGripping() const {
-    return mbGripAllowed && mSlowTime >= GRIP_DELAY - GRIP_DELAY_TOLERANCE;
+std::optional<RestingFriction> Body::FrictionAtRest() const {
+    if (mSlowTime < GRIP_DELAY - GRIP_DELAY_TOLERANCE) return std::nullopt;
+    return mRestingFriction;
 }
 
 void Body::OnCreate() {

@@ -10,6 +10,14 @@ class b2Body;
 
 namespace Brindax::Engine {
 
+/// What friction does once a body has been nearly still for a moment.
+enum class RestingFriction {
+    /// Static friction holds it, so that it does not creep down a slope.
+    Grip,
+    /// Friction lets go of it, so that it slides off whatever held it up by friction alone.
+    Slip,
+};
+
 enum class BodyType {
     /// Goes where it is told, through anything.
     Kinematic,
@@ -50,10 +58,10 @@ public:
 
     bool IsSleeping() const;
     void Wake();
-    /// Whether it has been nearly still for long enough that static friction holds it, and may be held so.
-    bool IsGripping() const;
-    /// Whether static friction may hold it once it is nearly still; it may at first.
-    void SetGripAllowed(bool allowed) { mbGripAllowed = allowed; }
+    /// What friction does for it now: none, when it has not been nearly still for long enough.
+    std::optional<RestingFriction> FrictionAtRest() const;
+    /// What friction is to do once it is nearly still; it grips at first.
+    void SetRestingFriction(RestingFriction friction) { mRestingFriction = friction; }
 
 private:
     friend class Collider;
@@ -82,7 +90,7 @@ private:
     std::optional<Turn> mTurn;
     float mSlowTime = 0.0f;
     bool mbSimulated = true;
-    bool mbGripAllowed = true;
+    RestingFriction mRestingFriction = RestingFriction::Grip;
 };
 
 } // namespace Brindax::Engine

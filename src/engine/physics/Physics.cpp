@@ -13,9 +13,20 @@ constexpr int POSITION_ITERATIONS = 3;
 /// Holds a body on the corners of a steep flight of pixels.
 constexpr float STATIC_FRICTION = 2.0f;
 
-bool isAtRest(const Collider& collider) {
+/// What friction does for a collider at rest, if it is at rest. What has no body never moves, and grips.
+std::optional<RestingFriction> frictionAtRest(const Collider& collider) {
     const Body* body = collider.GetBody();
-    return collider.Material() == PhysicsMaterial{} && (!body || body->IsGripping());
+    if (collider.Material() != PhysicsMaterial{}) return std::nullopt;
+    return body ? body->FrictionAtRest() : RestingFriction::Grip;
+}
+
+float frictionOf(const Collider& a, const Collider& b) {
+    const auto restA = frictionAtRest(a);
+    const auto restB = frictionAtRest(b);
+    if (restA == RestingFriction::Slip || restB == RestingFriction::Slip) return 0.0f;
+    // Both must rest: one body's grip would otherwise pin another that tries to walk off it.
+    if (restA && restB) return STATIC_FRICTION;
+    return b2MixFriction(a.Material().Friction, b.Material().Friction);
 }
 
 /// Mixes the materials afresh for each step, so that a contact follows them and the bodies' grip.
@@ -23,9 +34,7 @@ class SurfaceRules final : public b2ContactListener {
     void PreSolve(b2Contact* contact, const b2Manifold*) override {
         const Collider& a = ColliderOf(*contact->GetFixtureA());
         const Collider& b = ColliderOf(*contact->GetFixtureB());
-        // Both must rest: one body's grip would otherwise pin another that tries to walk off it.
-        const bool grips = isAtRest(a) && isAtRest(b);
-        contact->SetFriction(grips ? STATIC_FRICTION : b2MixFriction(a.Material().Friction, b.Material().Friction));
+        contact->SetFriction(frictionOf(a, b));
         contact->SetRestitution(b2MixRestitution(a.Material().Bounciness, b.Material().Bounciness));
     }
 };

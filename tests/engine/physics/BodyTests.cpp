@@ -86,6 +86,19 @@ TEST(BodyOnStairs, ComesToRestAndSleepsWithoutCreeping) {
     }
 }
 
+TEST(BodyAgainstAWall, OneThatIsToSlipAtRestSlidesDownWhatOnlyFrictionHoldsItTo) {
+    for (const auto& [friction, slides] : {std::pair{RestingFriction::Grip, false}, {RestingFriction::Slip, true}}) {
+        PhysicsWorld world;
+        world.AddGround({{{0.5f, -10}, {1, 10}}});
+        Body& body = world.AddCapsule({0.02f, 0});
+        body.SetRestingFriction(friction);
+        // Pressed against the wall hard enough that plain friction holds it there too, once it has stopped.
+        body.GetObject().Add<EachStep>([&] { body.AddForce({30, 0}); });
+        world.RunSteps(150);
+        EXPECT_EQ(body.Position().y < -0.1f, slides) << body.Position().y;
+    }
+}
+
 TEST_F(BodyTest, CanWalkOffARestingBodyWithoutDraggingIt) {
     AddFloor();
     Body& lower = AddCapsule({0, 0.26f});
