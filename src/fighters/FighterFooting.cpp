@@ -71,7 +71,7 @@ bool FighterFooting::probeContacts() {
             if (left.Normal.x >= 0.0f) continue;
             const float held =
                 (right.Normal.x * left.Normal.y - left.Normal.x * right.Normal.y) / (right.Normal.x - left.Normal.x);
-            if (held <= TOUCHING_NORMAL) continue;
+            if (held <= 0.0f) continue;
             mNormal = {0.0f, 1.0f};
             mSupport = right.Normal.y >= left.Normal.y ? right.Other : left.Other;
             return true;

@@ -34,7 +34,8 @@ bool FighterLocomotion::IsStill() const {
 }
 
 bool FighterLocomotion::IsAtRest() const {
-    return IsStill() && (mbGrounded || (mBody.IsSleeping() && mFooting.HasGroundContact()));
+    // A sleeping body stays where it is until something wakes it: to wait for it to stand would be to wait for ever.
+    return IsStill() && (mbGrounded || mBody.IsSleeping());
 }
 
 void FighterLocomotion::SetMoveInput(Vec2 stick) {

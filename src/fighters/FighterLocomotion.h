@@ -29,7 +29,7 @@ public:
     float VerticalSpeed() const;
     /// Too slow to count as moving.
     bool IsStill() const;
-    /// Still, and standing or asleep on something.
+    /// Still, and standing or asleep.
     bool IsAtRest() const;
 
     void SetMoveInput(Vec2 stick);

@@ -98,8 +98,8 @@ void SlugController::OnFixedStep(float deltaTime) {
         return;
     }
 
-    // Only a fighter on its own that stands nowhere is kept from gripping (see `moveFreely`).
-    mBody->SetGripAllowed(true);
+    // Only a fighter on its own that stands nowhere slips when it comes to rest (see `moveFreely`).
+    mBody->SetRestingFriction(RestingFriction::Grip);
     if (JetPackSecondsRemaining() <= 0.0f) EndJetPack();
     if (IsJetPacking()) {
         mJetPack->Thrust();
@@ -122,8 +122,9 @@ void SlugController::hangFromWinch() {
 void SlugController::moveFreely(float deltaTime) {
     using enum FighterLocomotion::Landing;
     const FighterLocomotion::Landing landing = mLocomotion->ProbeGround();
-    // Static friction is for standing still: on ground too steep to stand on, it would pin the fighter there for good.
-    mBody->SetGripAllowed(IsGrounded());
+    // Static friction is for standing still. Where the fighter stands on nothing, only friction can hold it still: on
+    // ground too steep to stand on, or wedged between sides that face no way up. It slides on from there instead.
+    mBody->SetRestingFriction(IsGrounded() ? RestingFriction::Grip : RestingFriction::Slip);
     if (!IsGrounded()) return;
     if (landing != None) mLook->Animator().PlayLanding(landing == FromBackflip);
     // A fighter that only skims the ground is still in the same flight.
