@@ -10,18 +10,43 @@ constexpr int FLOOR_ROW = 96;
 constexpr int MIDDLE_COLUMN = 320;
 constexpr float PIXEL = FighterArena::PIXEL;
 constexpr float FLOOR = FighterArena::FLOOR;
+/// How far short of a step a fighter starts: standing against it, or a little way off.
+constexpr float STEP_GAPS[] = {0.0f, 0.05f, 0.15f, 0.3f, 0.6f};
 
 /// Level ground with a step `height` pixels high in the middle, rising toward `rising` (1 right, -1 left).
 class Step : public FighterArena {
 public:
     static constexpr float EDGE = float(MIDDLE_COLUMN) * PIXEL;
 
-    Step(int height, int rising) {
+    Step(int height, int rising) : mHeight(height), mRising(rising) {
         SetGround(SIZE, [=](int x, int y) {
             const bool beyond = rising > 0 ? x >= MIDDLE_COLUMN : x < MIDDLE_COLUMN;
             return y < FLOOR_ROW + (beyond ? height : 0);
         });
     }
+
+    /// A fighter that stood at rest `gap` short of the step and then crawled toward it, until it got on top or for a
+    /// second and a half.
+    SlugController& CrawlFrom(float gap) {
+        const float start = EDGE - float(mRising) * (0.475f + gap + 0.01f);
+        SlugController& fighter = Land({start, FLOOR + 0.3f});
+        EXPECT_TRUE(fighter.IsGrounded());
+        RunSeconds(0.5);
+        EXPECT_NEAR(fighter.Position().x, start, 0.01f);
+
+        fighter.SetMoveInput(float(mRising), 0.0f);
+        RunUntil([&] { return IsOnTop(fighter); }, 1.5);
+        return fighter;
+    }
+
+    bool IsOnTop(const SlugController& fighter) const {
+        return (fighter.Position().x - EDGE) * float(mRising) > 0.3f && fighter.IsGrounded() &&
+               fighter.Position().y > FLOOR + float(mHeight) * PIXEL;
+    }
+
+private:
+    int mHeight;
+    int mRising;
 };
 
 /// Level ground with a dip in the middle, 32 pixels deep, with a flat bottom `bottom` pixels wide and sides of `grade`.
@@ -53,21 +78,11 @@ public:
 TEST(Foothold, FromRestCrawlsOverEveryLowStepBothWays) {
     for (int height = 1; height <= 4; ++height) {
         for (const int rising : {1, -1}) {
-            for (const float gap : {0.0f, 0.05f, 0.15f, 0.3f, 0.6f}) {
+            for (const float gap : STEP_GAPS) {
                 SCOPED_TRACE(testing::Message() << height << " pixels up to the " << (rising > 0 ? "right" : "left")
                                                 << ", starting " << gap << " away");
                 Step step(height, rising);
-                const float start = Step::EDGE - float(rising) * (0.475f + gap + 0.01f);
-                SlugController& fighter = step.Land({start, FLOOR + 0.3f});
-                ASSERT_TRUE(fighter.IsGrounded());
-                step.RunSeconds(0.5);
-                ASSERT_NEAR(fighter.Position().x, start, 0.01f);
-
-                fighter.SetMoveInput(float(rising), 0.0f);
-                EXPECT_TRUE(step.RunUntil(
-                    [&] { return (fighter.Position().x - Step::EDGE) * float(rising) > 0.3f && fighter.IsGrounded(); },
-                    1.5));
-                EXPECT_GT(fighter.Position().y, FLOOR + float(height) * PIXEL);
+                EXPECT_TRUE(step.IsOnTop(step.CrawlFrom(gap)));
             }
         }
     }
