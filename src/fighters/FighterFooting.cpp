@@ -10,6 +10,7 @@
 namespace Brindax::Gameplay {
 namespace {
 
+constexpr Vec2 UP{0.0f, 1.0f};
 constexpr Vec2 DOWN{0.0f, -1.0f};
 constexpr QueryFilter GROUND_FILTER = QueryFilter::WithoutTriggers(TERRAIN_AND_FIGHTER_MASK);
 
@@ -25,6 +26,8 @@ constexpr float GRADE_SPAN = 0.41f;
 constexpr float GRADE_RAY_HEIGHT = 1.25f;
 constexpr float GRADE_REACH_UPHILL = 2.5f;
 constexpr float GRADE_REACH_DOWNHILL = 3.5f;
+/// A ray that would start inside ground overhead starts this far under it.
+constexpr float UNDER_OVERHEAD = 0.01f;
 constexpr float HIGHEST_STEP = 0.4f;
 constexpr float LEAST_RISE = 0.01f;
 constexpr float STEEPEST_GRADE = 2.25f;
@@ -98,9 +101,22 @@ std::optional<Vec2> FighterFooting::SampleGrade(int direction, bool downhill) co
     return Normalized({1.0f, std::abs(slope) > STEEP_GRADE ? slope * STEEP_GRADE_LEAD : slope});
 }
 
+// Under a low ceiling the ray falls from just under it instead, to the same depth, since one that starts inside ground
+// meets it at once. The capsule's top is free of ground, so the ceiling is sought from there up. Where even that height
+// lies inside the ground ahead, the ground is to be climbed, not a ceiling, and the ray falls from `origin` as ever.
 std::optional<Vec2> FighterFooting::surfaceBelow(Vec2 origin, float reach) const {
+    const Vec2 top(origin.x, mCapsule.GetBody()->Position().y + mCapsule.Size().y * 0.5f);
+    const auto ceiling = mPhysics.CastRay(top, UP, origin.y - top.y, TERRAIN_MASK);
+    const bool underCeiling = ceiling && ceiling->Distance > 0.0f;
+    if (underCeiling) {
+        const float start = top.y + std::max(ceiling->Distance - UNDER_OVERHEAD, 0.0f);
+        reach -= origin.y - start;
+        origin.y = start;
+    }
     const auto hit = mPhysics.CastRay(origin, DOWN, reach, TERRAIN_MASK);
     if (!hit || hit->Other != mSupport.Get() || hit->Distance <= 0.0f || hit->Normal.y < STANDING_NORMAL) return {};
+    // Ground too close under the ceiling for the capsule is no way on, however gently it rises.
+    if (underCeiling && hit->Distance < mCapsule.Size().y) return {};
     return hit->Point;
 }
 

@@ -30,7 +30,8 @@ public:
     Vec2 Tangent() const { return {mNormal.y, -mNormal.x}; }
 
     /// The overall direction of the terrain just ahead, as a unit vector that points right. None unless the fighter
-    /// stands on terrain, and it goes on without a step, can be climbed, and leads up (or down, when `downhill`).
+    /// stands on terrain, and it goes on without a step, leaves room under any ceiling, can be climbed, and leads up
+    /// (or down, when `downhill`).
     std::optional<Vec2> SampleGrade(int direction, bool downhill) const;
 
     /// Where the capsule may go to get on in `direction` over the corner of terrain that blocks it: up above the
@@ -47,6 +48,8 @@ private:
     bool probeContacts();
     /// How far the capsule, put at `origin`, can go in `direction` before it meets terrain or a fighter.
     float clearance(Vec2 origin, Vec2 direction, float distance) const;
+    /// Where a ray that falls from `origin` for `reach`, or from just under any ceiling below `origin` to the same
+    /// depth, meets the support level enough to stand on, with room for the capsule under that ceiling.
     std::optional<Vec2> surfaceBelow(Vec2 origin, float reach) const;
 
     const Physics& mPhysics;

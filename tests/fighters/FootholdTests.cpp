@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace Brindax::Gameplay {
 namespace {
 
@@ -10,18 +12,44 @@ constexpr int FLOOR_ROW = 96;
 constexpr int MIDDLE_COLUMN = 320;
 constexpr float PIXEL = FighterArena::PIXEL;
 constexpr float FLOOR = FighterArena::FLOOR;
+/// How far short of a step a fighter starts: standing against it, or a little way off.
+constexpr float STEP_GAPS[] = {0.0f, 0.05f, 0.15f, 0.3f, 0.6f};
 
-/// Level ground with a step `height` pixels high in the middle, rising toward `rising` (1 right, -1 left).
+/// Level ground with a step `height` pixels high in the middle, rising toward `rising` (1 right, -1 left), perhaps
+/// under a flat ceiling whose underside is `ceiling` pixels above the lower floor.
 class Step : public FighterArena {
 public:
     static constexpr float EDGE = float(MIDDLE_COLUMN) * PIXEL;
 
-    Step(int height, int rising) {
+    Step(int height, int rising, std::optional<int> ceiling = {}) : mHeight(height), mRising(rising) {
         SetGround(SIZE, [=](int x, int y) {
             const bool beyond = rising > 0 ? x >= MIDDLE_COLUMN : x < MIDDLE_COLUMN;
-            return y < FLOOR_ROW + (beyond ? height : 0);
+            return y < FLOOR_ROW + (beyond ? height : 0) || (ceiling && y >= FLOOR_ROW + *ceiling);
         });
     }
+
+    /// A fighter that stood at rest `gap` short of the step and then crawled toward it, until it got on top or for a
+    /// second and a half.
+    SlugController& CrawlFrom(float gap) {
+        const float start = EDGE - float(mRising) * (0.475f + gap + 0.01f);
+        SlugController& fighter = Land({start, FLOOR + 0.3f});
+        EXPECT_TRUE(fighter.IsGrounded());
+        RunSeconds(0.5);
+        EXPECT_NEAR(fighter.Position().x, start, 0.01f);
+
+        fighter.SetMoveInput(float(mRising), 0.0f);
+        RunUntil([&] { return IsOnTop(fighter); }, 1.5);
+        return fighter;
+    }
+
+    bool IsOnTop(const SlugController& fighter) const {
+        return (fighter.Position().x - EDGE) * float(mRising) > 0.3f && fighter.IsGrounded() &&
+               fighter.Position().y > FLOOR + float(mHeight) * PIXEL;
+    }
+
+private:
+    int mHeight;
+    int mRising;
 };
 
 /// Level ground with a dip in the middle, 32 pixels deep, with a flat bottom `bottom` pixels wide and sides of `grade`.
@@ -53,21 +81,33 @@ public:
 TEST(Foothold, FromRestCrawlsOverEveryLowStepBothWays) {
     for (int height = 1; height <= 4; ++height) {
         for (const int rising : {1, -1}) {
-            for (const float gap : {0.0f, 0.05f, 0.15f, 0.3f, 0.6f}) {
+            for (const float gap : STEP_GAPS) {
                 SCOPED_TRACE(testing::Message() << height << " pixels up to the " << (rising > 0 ? "right" : "left")
                                                 << ", starting " << gap << " away");
                 Step step(height, rising);
-                const float start = Step::EDGE - float(rising) * (0.475f + gap + 0.01f);
-                SlugController& fighter = step.Land({start, FLOOR + 0.3f});
-                ASSERT_TRUE(fighter.IsGrounded());
-                step.RunSeconds(0.5);
-                ASSERT_NEAR(fighter.Position().x, start, 0.01f);
+                EXPECT_TRUE(step.IsOnTop(step.CrawlFrom(gap)));
+            }
+        }
+    }
+}
 
-                fighter.SetMoveInput(float(rising), 0.0f);
-                EXPECT_TRUE(step.RunUntil(
-                    [&] { return (fighter.Position().x - Step::EDGE) * float(rising) > 0.3f && fighter.IsGrounded(); },
-                    1.5));
-                EXPECT_GT(fighter.Position().y, FLOOR + float(height) * PIXEL);
+// The highest step under ceilings from the lowest that leaves room for the fighter on top to well above its reach;
+// under a lower one it stays at the foot of the step, standing as against a wall.
+TEST(Foothold, FromRestCrawlsOverAFourPixelStepUnderACeilingWhereItFitsBothWays) {
+    for (int ceiling = 10; ceiling <= 40; ceiling += ceiling < 26 ? 1 : 7) {
+        for (const int rising : {1, -1}) {
+            for (const float gap : STEP_GAPS) {
+                SCOPED_TRACE(testing::Message() << "ceiling " << ceiling << " pixels up, rising to the "
+                                                << (rising > 0 ? "right" : "left") << ", starting " << gap << " away");
+                Step step(4, rising, ceiling);
+                const SlugController& fighter = step.CrawlFrom(gap);
+                if (ceiling >= 13) {
+                    EXPECT_TRUE(step.IsOnTop(fighter));
+                    continue;
+                }
+                EXPECT_NEAR(fighter.Position().x, Step::EDGE - float(rising) * 0.48f, 0.01f);
+                EXPECT_NEAR(fighter.Position().y, FLOOR + 0.255f, 0.005f);
+                EXPECT_TRUE(fighter.IsGrounded());
             }
         }
     }
