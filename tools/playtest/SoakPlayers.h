@@ -29,6 +29,8 @@ private:
     RandomWorldPreview* battle();
     void enterFromHome();
     bool awaitTurn();
+    /// The match has ended, or the battle is gone.
+    bool isMatchOver();
     void playTurn();
     PrototypeWeapon nextWeapon();
     bool equip(PrototypeWeapon weapon);
