@@ -95,19 +95,28 @@ SoakPlayers::SoakPlayers(Driver& driver, SoakWatch& watch, int seed, bool mischi
 
 void SoakPlayers::PlayMatch() {
     ++mMatches;
+    const int number = mMatchesBefore + mMatches;
+    const int shotsBefore = mShots;
     if (!battle()) enterFromHome();
     if (!runUntil([this] { return battle() && battle()->Gates().CanAcceptBattleInput(); }, TURN_PATIENCE)) {
         mWatch.Fail("the match never let the first fighter aim: " + describe());
         return leaveMatch();
     }
     mWatch.RecordMatchStart(*battle());
+    // A restless hand may start a new map, or leave for the home screen, in between turns.
+    std::string sides = describeSides();
     for (int turn = 0; turn < MOST_TURNS && battle() && battle()->GetMatch().TurnState() != ETurnState::GameOver;
          ++turn) {
+        sides = describeSides();
         if (mbMischief && mRandom.Next(3) == 0) makeMischief();
-        if (!battle()) return;
+        if (!battle()) break;
         playTurn();
     }
-    if (!battle()) return;
+    const int shots = mShots - shotsBefore;
+    if (!battle()) {
+        fmt::print("match {}: {}, left for the home screen after {} shots\n", number, sides, shots);
+        return;
+    }
     // The last turn may still be settling.
     awaitTurn();
     if (battle()->GetMatch().TurnState() == ETurnState::GameOver) {
@@ -118,12 +127,10 @@ void SoakPlayers::PlayMatch() {
         const Match& match = battle()->GetMatch();
         mFamilies.insert(battle()->World().ShapeFamily);
         for (const auto& fighter : match.Combatants()) mKinds.insert(fighter->Type());
-        fmt::print("match {}: map {} of family {}, {} against {}, won by team {} after {} shots\n",
-                   mMatchesBefore + mMatches, battle()->World().Seed, battle()->World().ShapeFamily,
-                   NameOf(match.Combatants()[0]->Type()), NameOf(match.Combatants()[1]->Type()), match.WinningTeam(),
-                   mShots);
+        fmt::print("match {}: {}, won by team {} after {} shots\n", number, describeSides(), match.WinningTeam(),
+                   shots);
     } else {
-        fmt::print("match {} undecided after {} turns: {}\n", mMatchesBefore + mMatches, MOST_TURNS, describe());
+        fmt::print("match {} undecided after {} turns and {} shots: {}\n", number, MOST_TURNS, shots, describe());
     }
     leaveMatch();
 }
@@ -481,6 +488,13 @@ void SoakPlayers::makeMischief() {
         awaitShotEnd();
     }
     mWatch.ExpectNothing();
+}
+
+std::string SoakPlayers::describeSides() {
+    RandomWorldPreview& field = *battle();
+    const Match& match = field.GetMatch();
+    return fmt::format("map {} of family {}, {} against {}", field.World().Seed, field.World().ShapeFamily,
+                       NameOf(match.Combatants()[0]->Type()), NameOf(match.Combatants()[1]->Type()));
 }
 
 std::string SoakPlayers::describe() {

@@ -19,6 +19,7 @@ public:
     void PlayMatch();
 
     int Matches() const { return mMatches; }
+    /// All shots, over every match that these players have played.
     int Shots() const { return mShots; }
     const std::set<PrototypeWeapon>& WeaponsFired() const { return mWeaponsFired; }
     /// The landmass families and the kinds of fighter that the finished matches were played with.
@@ -47,6 +48,8 @@ private:
     void makeMischief();
     /// The state of the battle, for a failure.
     std::string describe();
+    /// The map and the kinds of fighter on it, for the line of a match.
+    std::string describeSides();
 
     /// The centre of what a player can see, reach and use, if it is such.
     std::optional<Vec2> reach(std::string_view name);
