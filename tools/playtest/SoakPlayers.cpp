@@ -95,19 +95,28 @@ SoakPlayers::SoakPlayers(Driver& driver, SoakWatch& watch, int seed, bool mischi
 
 void SoakPlayers::PlayMatch() {
     ++mMatches;
+    const int number = mMatchesBefore + mMatches;
+    const int shotsBefore = mShots;
     if (!battle()) enterFromHome();
     if (!runUntil([this] { return battle() && battle()->Gates().CanAcceptBattleInput(); }, TURN_PATIENCE)) {
         mWatch.Fail("the match never let the first fighter aim: " + describe());
         return leaveMatch();
     }
     mWatch.RecordMatchStart(*battle());
+    // A restless hand may start a new map, or leave for the home screen, in between turns.
+    std::string sides = describeSides();
     for (int turn = 0; turn < MOST_TURNS && battle() && battle()->GetMatch().TurnState() != ETurnState::GameOver;
          ++turn) {
+        sides = describeSides();
         if (mbMischief && mRandom.Next(3) == 0) makeMischief();
-        if (!battle()) return;
+        if (!battle()) break;
         playTurn();
     }
-    if (!battle()) return;
+    const int shots = mShots - shotsBefore;
+    if (!battle()) {
+        fmt::print("match {}: {}, left for the home screen after {} shots\n", number, sides, shots);
+        return;
+    }
     // The last turn may still be settling.
     awaitTurn();
     if (battle()->GetMatch().TurnState() == ETurnState::GameOver) {
@@ -118,12 +127,10 @@ void SoakPlayers::PlayMatch() {
         const Match& match = battle()->GetMatch();
         mFamilies.insert(battle()->World().ShapeFamily);
         for (const auto& fighter : match.Combatants()) mKinds.insert(fighter->Type());
-        fmt::print("match {}: map {} of family {}, {} against {}, won by team {} after {} shots\n",
-                   mMatchesBefore + mMatches, battle()->World().Seed, battle()->World().ShapeFamily,
-                   NameOf(match.Combatants()[0]->Type()), NameOf(match.Combatants()[1]->Type()), match.WinningTeam(),
-                   mShots);
+        fmt::print("match {}: {}, won by team {} after {} shots\n", number, describeSides(), match.WinningTeam(),
+                   shots);
     } else {
-        fmt::print("match {} undecided after {} turns: {}\n", mMatchesBefore + mMatches, MOST_TURNS, describe());
+        fmt::print("match {} undecided after {} turns and {} shots: {}\n", number, MOST_TURNS, shots, describe());
     }
     leaveMatch();
 }
@@ -161,6 +168,8 @@ bool SoakPlayers::awaitTurn() {
     return ready && battle() && battle()->Gates().CanAcceptBattleInput();
 }
 
+/// Either fighter may die in a turn before the shot, in goop or of a fall, and the match ends there: then the player
+/// stops at whatever step of the turn it has reached.
 void SoakPlayers::playTurn() {
     if (!awaitTurn()) return;
     ++mTurns;
@@ -172,10 +181,14 @@ void SoakPlayers::playTurn() {
     if (use(weapon) || bonus) return awaitShotEnd();
     // What cannot be used here now, a rocket can replace.
     if (!field.Gates().CanAcceptBattleInput()) return awaitShotEnd();
-    if (!equip(PrototypeWeapon::Rocket) || !use(PrototypeWeapon::Rocket)) {
+    if ((!equip(PrototypeWeapon::Rocket) || !use(PrototypeWeapon::Rocket)) && !isMatchOver()) {
         mWatch.Fail(fmt::format("neither the {} nor a rocket would fire: {}", WeaponName(weapon), describe()));
     }
     awaitShotEnd();
+}
+
+bool SoakPlayers::isMatchOver() {
+    return !battle() || battle()->GetMatch().TurnState() == ETurnState::GameOver;
 }
 
 /// Every other turn a rocket, which wins matches; in between every weapon in turn, in a shuffled order.
@@ -195,7 +208,7 @@ PrototypeWeapon SoakPlayers::nextWeapon() {
 bool SoakPlayers::equip(PrototypeWeapon weapon) {
     RandomWorldPreview& field = *battle();
     // A grid that still coasts from being scrolled may take the tap on its neighbour, so the player looks again.
-    for (int tries = 0; tries < 3 && field.Rack().SelectedWeapon() != weapon; ++tries) {
+    for (int tries = 0; tries < 3 && field.Rack().SelectedWeapon() != weapon && !isMatchOver(); ++tries) {
         if (!field.Gates().IsMatchMenuOpen() && !tap("change-weapon")) return false;
         run(0.2 * SECOND);
         tap(tileOf(weapon));
@@ -206,6 +219,7 @@ bool SoakPlayers::equip(PrototypeWeapon weapon) {
 }
 
 bool SoakPlayers::use(PrototypeWeapon weapon) {
+    if (isMatchOver()) return false;
     RandomWorldPreview& field = *battle();
     const SlugController& shooter = *field.GetMatch().ActiveCombatant();
     const SlugController& rival = *field.GetMatch().Combatants()[1 - shooter.Team()];
@@ -242,7 +256,10 @@ bool SoakPlayers::use(PrototypeWeapon weapon) {
     return false;
 }
 
+/// A shot that ends the match may do so within the frames of the press, so the end of the match after it counts as
+/// a shot; before it there is nothing to press.
 bool SoakPlayers::fire() {
+    if (isMatchOver()) return false;
     RandomWorldPreview& field = *battle();
     const PrototypeWeapon weapon = field.Rack().SelectedWeapon();
     mWatch.ExpectShot();
@@ -277,7 +294,7 @@ void SoakPlayers::aimAt(const SlugController& rival) {
             bestMiss = miss();
             best = elevation;
         }
-        if (bestMiss < CLOSE_ENOUGH) return;
+        if (bestMiss < CLOSE_ENOUGH || isMatchOver()) return;
     }
     powerToReach(rival, direction, best);
 }
@@ -285,6 +302,7 @@ void SoakPlayers::aimAt(const SlugController& rival) {
 void SoakPlayers::powerToReach(const SlugController& rival, float direction, float elevation) {
     RandomWorldPreview& field = *battle();
     turnAimTo(direction > 0.0f ? elevation : 180.0f - elevation);
+    if (isMatchOver()) return;
     const auto beyond = [&] { return (field.Trajectory().Impact().x - rival.Position().x) * direction > 0.0f; };
     run(2.0 / 60.0);
     const bool wasBeyond = beyond();
@@ -293,7 +311,7 @@ void SoakPlayers::powerToReach(const SlugController& rival, float direction, flo
     runUntil(
         [&] {
             const float power = field.Aim().PowerPercent();
-            return beyond() != wasBeyond || power <= 0.0f || power >= 100.0f;
+            return beyond() != wasBeyond || power <= 0.0f || power >= 100.0f || isMatchOver();
         },
         5.0 * SECOND);
     mDriver.ReleaseKey(key);
@@ -302,6 +320,7 @@ void SoakPlayers::powerToReach(const SlugController& rival, float direction, flo
 
 /// By the aim pad or by the arrow keys, at random.
 void SoakPlayers::turnAimTo(float degrees) {
+    if (isMatchOver()) return;
     RandomWorldPreview& field = *battle();
     const float turn = Repeat(degrees - field.Aim().AimAngle() + 180.0f, 360.0f) - 180.0f;
     if (std::abs(turn) < 0.5f) return;
@@ -469,6 +488,13 @@ void SoakPlayers::makeMischief() {
         awaitShotEnd();
     }
     mWatch.ExpectNothing();
+}
+
+std::string SoakPlayers::describeSides() {
+    RandomWorldPreview& field = *battle();
+    const Match& match = field.GetMatch();
+    return fmt::format("map {} of family {}, {} against {}", field.World().Seed, field.World().ShapeFamily,
+                       NameOf(match.Combatants()[0]->Type()), NameOf(match.Combatants()[1]->Type()));
 }
 
 std::string SoakPlayers::describe() {

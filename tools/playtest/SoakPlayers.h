@@ -19,6 +19,7 @@ public:
     void PlayMatch();
 
     int Matches() const { return mMatches; }
+    /// All shots, over every match that these players have played.
     int Shots() const { return mShots; }
     const std::set<PrototypeWeapon>& WeaponsFired() const { return mWeaponsFired; }
     /// The landmass families and the kinds of fighter that the finished matches were played with.
@@ -29,6 +30,8 @@ private:
     RandomWorldPreview* battle();
     void enterFromHome();
     bool awaitTurn();
+    /// The match has ended, or the battle is gone.
+    bool isMatchOver();
     void playTurn();
     PrototypeWeapon nextWeapon();
     bool equip(PrototypeWeapon weapon);
@@ -45,6 +48,8 @@ private:
     void makeMischief();
     /// The state of the battle, for a failure.
     std::string describe();
+    /// The map and the kinds of fighter on it, for the line of a match.
+    std::string describeSides();
 
     /// The centre of what a player can see, reach and use, if it is such.
     std::optional<Vec2> reach(std::string_view name);
