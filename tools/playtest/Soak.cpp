@@ -47,6 +47,7 @@ struct SoakTotals {
     std::set<CharacterType> Kinds;
     std::vector<std::string> Failures;
     double GameSeconds = 0.0;
+    double LongestSettling = 0.0;
     std::uint64_t Hash = 0;
 };
 
@@ -76,6 +77,7 @@ void playGame(const SoakOptions& options, SoakTotals& totals) {
     totals.Families.insert(players.FamiliesPlayed().begin(), players.FamiliesPlayed().end());
     totals.Kinds.insert(players.KindsPlayed().begin(), players.KindsPlayed().end());
     totals.GameSeconds += watch.GameSeconds();
+    totals.LongestSettling = std::max(totals.LongestSettling, watch.LongestSettling());
     totals.Hash = totals.Hash * 31 + watch.Hash();
     totals.Failures.insert(totals.Failures.end(), watch.Failures().begin(), watch.Failures().end());
 }
@@ -93,9 +95,9 @@ int soak(Command::Arguments arguments) {
         fmt::print("{} failures; reproduce with: playtest soak --matches {} --seed {}{}\n", totals.Failures.size(),
                    options.Matches, options.Seed, options.Mischief ? " --monkey" : "");
     }
-    fmt::print("matches={} shots={} weapons={} failures={} speed={:.0f} hash={:016x}\n", totals.Matches, totals.Shots,
-               totals.Weapons.size(), totals.Failures.size(), totals.GameSeconds / std::max(seconds, 1e-9),
-               totals.Hash);
+    fmt::print("matches={} shots={} weapons={} failures={} longest-settling={:.2f}s speed={:.0f} hash={:016x}\n",
+               totals.Matches, totals.Shots, totals.Weapons.size(), totals.Failures.size(), totals.LongestSettling,
+               totals.GameSeconds / std::max(seconds, 1e-9), totals.Hash);
     return totals.Failures.empty() ? 0 : 1;
 }
 

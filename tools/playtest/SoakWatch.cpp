@@ -101,6 +101,7 @@ void SoakWatch::watchTurns(RandomWorldPreview& battle, double elapsed) {
     const ETurnState state = battle.GetMatch().TurnState();
     if (state == mLastState) {
         mStateSeconds += elapsed;
+        if (state == ETurnState::Settling) mLongestSettling = std::max(mLongestSettling, mStateSeconds);
         if (state == ETurnState::Settling && mStateSeconds > LONGEST_SETTLING) {
             Fail(fmt::format("the settling has lasted over {} s: {}", LONGEST_SETTLING,
                              battle.GetMatch().Turns()->DescribeState()));

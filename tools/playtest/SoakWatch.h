@@ -37,6 +37,8 @@ public:
     std::uint64_t Hash() const { return mHash; }
     /// The game time that has passed, pauses included.
     double GameSeconds() const { return mGameSeconds; }
+    /// The game time of the longest settlement, from the shot's end to the next turn, pauses left out.
+    double LongestSettling() const { return mLongestSettling; }
 
 private:
     void readLog();
@@ -52,6 +54,7 @@ private:
     const RandomWorldPreview* mBattle = nullptr;
     ETurnState mLastState = ETurnState::Aiming;
     double mStateSeconds = 0.0;
+    double mLongestSettling = 0.0;
     double mBuriedSeconds = 0.0;
     bool mbShotExpected = false;
     bool mbTurnEndExpected = false;
