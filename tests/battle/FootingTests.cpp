@@ -14,7 +14,7 @@ TEST(Footing, EveryFighterStandsWhereTheBattlePutsItAndCanJumpAway) {
         const auto right = FirstMoveTrial::Run(seed, JumpRight);
         for (int team = 0; team < 2; ++team) {
             EXPECT_TRUE(left[team].Grounded) << "team " << team;
-            EXPECT_GT(std::max(left[team].Reach, right[team].Reach), 0.4f) << "team " << team;
+            EXPECT_GT(std::max(left[team].Lift, right[team].Lift), 0.4f) << "team " << team;
         }
     }
 }
