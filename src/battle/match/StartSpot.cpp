@@ -30,9 +30,15 @@ constexpr Vec2 JUMP_VELOCITY{3.0f, 6.0f};
 constexpr float FRICTION = 0.4f;
 /// A jump that glances off more than this many times is taken for stuck.
 constexpr int MOST_GLANCES = 4;
-/// What a first move must win for the fighter to count as free: this much height, or this far across.
-constexpr float LEAST_LIFT = 0.35f;
-constexpr float LEAST_ACROSS = 0.55f;
+/// What a first move must win for the fighter to count as free: this much height, or this far across. One that slid
+/// down into its resting place presses on the ground that it slid along and gets less of the room than one that
+/// dropped straight in, so it must find more.
+struct Room {
+    float Lift;
+    float Across;
+};
+constexpr Room ROOM_AFTER_SLIDE{0.35f, 0.55f};
+constexpr Room ROOM_AFTER_DROP{0.25f, 0.45f};
 /// A crawl follows the ground in steps this wide, over grades of at most this much.
 constexpr float CRAWL_STEP = 0.05f;
 constexpr float STEEPEST_CRAWL = 2.25f;
@@ -40,8 +46,10 @@ constexpr float STEEPEST_CRAWL = 2.25f;
 /// Ground whose normal rises less steeply than this gives the fighter no footing.
 constexpr float STANDING_NORMAL = 0.45f;
 constexpr float SLIDE_STEP = 0.02f;
-/// A slide down at least this far may end in a trap.
-constexpr float LEAST_SLIDE = 0.4f;
+/// A fighter that slid down less than the first from where it touched the ground dropped straight in; one that slid
+/// at least the second went down into a notch.
+constexpr float STRAIGHT_DROP = 0.01f;
+constexpr float LONG_SLIDE = 0.4f;
 constexpr int LONGEST_SLIDE = 200;
 
 const QueryFilter GROUND = QueryFilter::WithoutTriggers(TERRAIN_MASK);
@@ -61,6 +69,14 @@ Vec2 glance(Vec2 velocity, Vec2 normal) {
     const Vec2 slide = velocity - into * normal;
     const float speed = Length(slide);
     return speed > 0.0f ? slide * (std::max(0.0f, speed + FRICTION * into) / speed) : slide;
+}
+
+/// What a fighter must find to get away after sliding `slide` down from where it touched the ground. One that slid
+/// only a little stopped on the slope that it landed on, with the room that the lowest window gave it.
+std::optional<Room> roomToGetAway(float slide) {
+    if (slide < STRAIGHT_DROP) return ROOM_AFTER_DROP;
+    if (slide >= LONG_SLIDE) return ROOM_AFTER_SLIDE;
+    return std::nullopt;
 }
 
 } // namespace
@@ -112,11 +128,13 @@ Vec2 StartSpot::For(int team) const {
 
 bool StartSpot::Traps(Vec2 point) const {
     const auto landing = land(point);
-    // Whatever falls into the water is the water's business. A fighter that comes to rest where it touched down has
-    // the room that the lowest window gave it; the traps are the notches that it slides down into.
-    if (!landing || landing->Slide < LEAST_SLIDE) return false;
+    // Whatever falls into the water is the water's business.
+    if (!landing) return false;
+    const auto room = roomToGetAway(landing->Slide);
+    if (!room) return false;
     for (const float direction : {-1.0f, 1.0f}) {
-        if (canJump(landing->Rest, direction) || canCrawl(landing->Rest, direction)) return false;
+        if (canJump(landing->Rest, direction, room->Lift) || canCrawl(landing->Rest, direction, room->Across))
+            return false;
     }
     return true;
 }
@@ -137,17 +155,16 @@ std::optional<StartSpot::Landing> StartSpot::land(Vec2 point) const {
     return Landing{support->Centroid, touchdown - support->Centroid.y};
 }
 
-bool StartSpot::canJump(Vec2 rest, float direction) const {
+bool StartSpot::canJump(Vec2 rest, float direction, float lift) const {
     // The jump glances off the walls that it meets, as the body does; so early in the flight, gravity has hardly bent
     // its path, but it decides how much higher what is left of the upward speed can carry it.
     Vec2 velocity{direction * JUMP_VELOCITY.x, JUMP_VELOCITY.y};
     Vec2 at = rest;
     for (int strike = 0; strike <= MOST_GLANCES; ++strike) {
         const float rise = at.y - rest.y;
-        if (velocity.y <= 0.0f || rise + velocity.y * velocity.y / (-2.0f * Physics::GRAVITY.y) < LEAST_LIFT)
-            return false;
+        if (velocity.y <= 0.0f || rise + velocity.y * velocity.y / (-2.0f * Physics::GRAVITY.y) < lift) return false;
         const Vec2 heading = Normalized(velocity);
-        const auto hit = mPhysics.Cast(BODY, at, heading, (LEAST_LIFT - rise) / heading.y, GROUND);
+        const auto hit = mPhysics.Cast(BODY, at, heading, (lift - rise) / heading.y, GROUND);
         if (!hit) return true;
         // Whatever overhangs the jump stops it dead.
         if (hit->Normal.y < 0.0f) return false;
@@ -157,11 +174,11 @@ bool StartSpot::canJump(Vec2 rest, float direction) const {
     return false;
 }
 
-bool StartSpot::canCrawl(Vec2 rest, float direction) const {
+bool StartSpot::canCrawl(Vec2 rest, float direction, float across) const {
     // Step along the ground: each step looks down for the ground from as high as the steepest grade allows.
     Vec2 at = rest;
     const float rise = CRAWL_STEP * STEEPEST_CRAWL;
-    while (std::abs(at.x - rest.x) < LEAST_ACROSS) {
+    while (std::abs(at.x - rest.x) < across) {
         const Vec2 above{at.x + direction * CRAWL_STEP, at.y + rise};
         const auto ground = mPhysics.Cast(BODY, above, {0.0f, -1.0f}, UNLIMITED, GROUND);
         if (!ground) return true;

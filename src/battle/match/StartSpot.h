@@ -13,8 +13,8 @@ namespace Brindax::Gameplay {
 class TerrainMask;
 
 /// Where a team's fighter starts: above the lowest stretch of ground near its side of the map. A stretch from which it
-/// would slide into a notch that neither a jump nor a crawl either way gets it out of gives way to the nearest column
-/// that does not.
+/// would come to rest in a notch, under overhangs that stop every jump and without room to crawl either way, gives way
+/// to the nearest column that does not.
 class StartSpot {
 public:
     StartSpot(const TerrainMask& mask, const Physics& physics) : mMask(mask), mPhysics(physics) {}
@@ -22,7 +22,7 @@ public:
     /// The point from which the fighter drops.
     Vec2 For(int team) const;
 
-    /// Whether a fighter dropped from `point` slides down to rest where it can neither jump nor crawl away.
+    /// Whether a fighter dropped from `point` comes to rest where it can neither jump nor crawl away.
     bool Traps(Vec2 point) const;
 
 private:
@@ -33,8 +33,9 @@ private:
     };
     /// Where a fighter dropped from `point` comes to rest; none where it falls off the map.
     std::optional<Landing> land(Vec2 point) const;
-    bool canJump(Vec2 rest, float direction) const;
-    bool canCrawl(Vec2 rest, float direction) const;
+    /// Whether the move gets the fighter at least that high, or that far across.
+    bool canJump(Vec2 rest, float direction, float lift) const;
+    bool canCrawl(Vec2 rest, float direction, float across) const;
 
     const TerrainMask& mMask;
     const Physics& mPhysics;
