@@ -14,8 +14,23 @@ TEST(Footing, EveryFighterStandsWhereTheBattlePutsItAndCanJumpAway) {
         const auto right = FirstMoveTrial::Run(seed, JumpRight);
         for (int team = 0; team < 2; ++team) {
             EXPECT_TRUE(left[team].Grounded) << "team " << team;
-            EXPECT_GT(std::max(left[team].Reach, right[team].Reach), 0.4f) << "team " << team;
+            EXPECT_GT(std::max(left[team].Lift, right[team].Lift), 0.4f) << "team " << team;
         }
+    }
+}
+
+// Clock seeds whose maps once dropped a fighter onto the flank of a round object, from which it slid down into the
+// notch against the next object or the slope, or else straight into such a notch: every jump struck an overhang and
+// the crawl had no room, and only a backflip got it out, if anything did. Each now starts beside the notch.
+TEST(Footing, AFighterThatCouldNotJumpOrCrawlOutOfItsStartNowGetsAway) {
+    using enum FirstMoveTrial::Move;
+    for (const auto& [seed, team] : {std::pair(5181, 1), std::pair(20722, 1), std::pair(777477, 0),
+                                     std::pair(2000904, 1), std::pair(600000525, 0)}) {
+        SCOPED_TRACE(testing::Message() << "clock seed " << seed << ", team " << team);
+        bool away = false;
+        for (const auto move : {JumpLeft, JumpRight, CrawlLeft, CrawlRight})
+            away = away || FirstMoveTrial::GotAway(FirstMoveTrial::Run(seed, move)[team]);
+        EXPECT_TRUE(away);
     }
 }
 

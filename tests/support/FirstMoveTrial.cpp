@@ -5,17 +5,25 @@
 #include "presentation/SceneNames.h"
 #include "support/Driver.h"
 
+#include <algorithm>
+
 namespace Brindax::Gameplay {
 namespace {
 
 constexpr double PATIENCE = 60.0;
 
-bool isJump(FirstMoveTrial::Move move) {
-    return move == FirstMoveTrial::Move::JumpLeft || move == FirstMoveTrial::Move::JumpRight;
+using enum FirstMoveTrial::Move;
+
+bool isCrawl(FirstMoveTrial::Move move) {
+    return move == CrawlLeft || move == CrawlRight;
+}
+
+bool isBackflip(FirstMoveTrial::Move move) {
+    return move == BackflipLeft || move == BackflipRight;
 }
 
 float directionOf(FirstMoveTrial::Move move) {
-    return move == FirstMoveTrial::Move::JumpLeft || move == FirstMoveTrial::Move::CrawlLeft ? -1.0f : 1.0f;
+    return move == JumpLeft || move == BackflipLeft || move == CrawlLeft ? -1.0f : 1.0f;
 }
 
 } // namespace
@@ -37,29 +45,48 @@ std::array<FirstMoveTrial::Outcome, 2> FirstMoveTrial::Run(int clockSeed, Move m
         outcomes[team].Grounded = fighter.IsGrounded();
         outcomes[team].Start = fighter.Position();
         top[team] = fighter.Position().y;
-        if (isJump(move)) {
+        if (!isCrawl(move)) {
             // A touch of the stick turns it, and the jump goes the way it faces.
             fighter.SetMoveInput(directionOf(move), 0.0f);
             fighter.SetMoveInput(0.0f, 0.0f);
             fighter.RequestJump();
         } else if (&fighter == battle.GetMatch().ActiveCombatant()) {
             // The battle steers the fighter whose turn it is by the keys.
-            driver.HoldKey(move == Move::CrawlLeft ? Key::A : Key::D);
+            driver.HoldKey(move == CrawlLeft ? Key::A : Key::D);
         } else {
             fighter.SetMoveInput(directionOf(move), 0.0f);
         }
     }
-    driver.RunUntil(
-        [&] {
-            for (int team = 0; team < 2; ++team) top[team] = std::max(top[team], fighters[team]->Position().y);
-            return false;
-        },
-        SECONDS);
+    const auto watchTops = [&] {
+        for (int team = 0; team < 2; ++team) top[team] = std::max(top[team], fighters[team]->Position().y);
+        return false;
+    };
+    double seconds = isCrawl(move) ? CRAWL_SECONDS : JUMP_SECONDS;
+    if (isBackflip(move)) {
+        driver.RunUntil(watchTops, BACKFLIP_TAP_DELAY);
+        seconds -= BACKFLIP_TAP_DELAY;
+        for (int team = 0; team < 2; ++team) fighters[team]->RequestJump();
+    }
+    driver.RunUntil(watchTops, seconds);
     for (int team = 0; team < 2; ++team) {
         const Vec2 start = outcomes[team].Start;
-        outcomes[team].Reach = isJump(move) ? top[team] - start.y : std::abs(fighters[team]->Position().x - start.x);
+        outcomes[team].Lift = top[team] - start.y;
+        outcomes[team].Across = std::abs(fighters[team]->Position().x - start.x);
     }
     return outcomes;
+}
+
+std::array<FirstMoveTrial::Trials, 2> FirstMoveTrial::RunAll(int clockSeed) {
+    std::array<Trials, 2> trials;
+    for (std::size_t i = 0; i < MOVES.size(); ++i) {
+        const auto outcomes = Run(clockSeed, MOVES[i]);
+        for (int team = 0; team < 2; ++team) trials[team][i] = outcomes[team];
+    }
+    return trials;
+}
+
+bool FirstMoveTrial::IsStuck(const Trials& trials) {
+    return std::ranges::none_of(trials, GotAway);
 }
 
 } // namespace Brindax::Gameplay

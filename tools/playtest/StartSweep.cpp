@@ -7,34 +7,45 @@
 namespace Brindax::Gameplay {
 namespace {
 
-constexpr float LEAST_LIFT = 0.3f;
-constexpr float LEAST_CRAWL = 0.5f;
+constexpr std::array MOVE_NAMES{"jump-left", "jump-right", "flip-left", "flip-right", "crawl-left", "crawl-right"};
+static_assert(MOVE_NAMES.size() == FirstMoveTrial::MOVES.size());
 
-/// Starts the battle on a row of clock seeds and tries each fighter's jumps and crawls from where it was put. It fails
-/// when a fighter can neither jump up nor crawl away either way.
+/// Only a backflip gets it away: a plain jump and a crawl either way do not.
+bool onlyBackflipFrees(const FirstMoveTrial::Trials& trials) {
+    using enum FirstMoveTrial::Move;
+    bool plainFrees = false;
+    for (std::size_t i = 0; i < trials.size(); ++i) {
+        const auto move = FirstMoveTrial::MOVES[i];
+        if (move != BackflipLeft && move != BackflipRight) plainFrees |= FirstMoveTrial::GotAway(trials[i]);
+    }
+    return !plainFrees && !FirstMoveTrial::IsStuck(trials);
+}
+
+/// Starts the battle on a row of clock seeds and tries each fighter's jumps, backflips and crawls from where it was
+/// put. It fails when a fighter can neither rise nor get across by any of them.
 int sweepStarts(Command::Arguments arguments) {
     if (arguments.size() != 2) throw ArgumentError("Name the first clock seed and how many to try.");
     const int first = ParseInteger(arguments[0]);
     const int count = ParseInteger(arguments[1]);
-    using enum FirstMoveTrial::Move;
     int stuck = 0;
+    int backflipOnly = 0;
     for (int seed = first; seed < first + count; ++seed) {
-        const auto jumpLeft = FirstMoveTrial::Run(seed, JumpLeft);
-        const auto jumpRight = FirstMoveTrial::Run(seed, JumpRight);
-        const auto left = FirstMoveTrial::Run(seed, CrawlLeft);
-        const auto right = FirstMoveTrial::Run(seed, CrawlRight);
+        const auto trials = FirstMoveTrial::RunAll(seed);
         for (int team = 0; team < 2; ++team) {
-            const float lift = std::max(jumpLeft[team].Reach, jumpRight[team].Reach);
-            const bool moved =
-                lift >= LEAST_LIFT || left[team].Reach >= LEAST_CRAWL || right[team].Reach >= LEAST_CRAWL;
-            if (!moved) ++stuck;
-            const FirstMoveTrial::Outcome& start = jumpLeft[team];
-            fmt::print("seed={} team={} at=({:.2f},{:.2f}) grounded={} lift={:.2f} left={:.2f} right={:.2f}{}\n", seed,
-                       team, start.Start.x, start.Start.y, start.Grounded, lift, left[team].Reach, right[team].Reach,
-                       moved ? "" : " STUCK");
+            const FirstMoveTrial::Trials& fighter = trials[team];
+            std::string moves;
+            for (std::size_t i = 0; i < fighter.size(); ++i)
+                moves += fmt::format(" {}={:.2f}/{:.2f}", MOVE_NAMES[i], fighter[i].Lift, fighter[i].Across);
+            const bool isStuck = FirstMoveTrial::IsStuck(fighter);
+            const bool flipOnly = onlyBackflipFrees(fighter);
+            stuck += isStuck;
+            backflipOnly += flipOnly;
+            fmt::print("seed={} team={} at=({:.2f},{:.2f}) grounded={}{}{}\n", seed, team, fighter[0].Start.x,
+                       fighter[0].Start.y, fighter[0].Grounded, moves,
+                       isStuck ? " STUCK" : (flipOnly ? " FLIP-ONLY" : ""));
         }
     }
-    fmt::print("seeds={} stuck={}\n", count, stuck);
+    fmt::print("seeds={} stuck={} backflip-only={}\n", count, stuck, backflipOnly);
     return stuck == 0 ? 0 : 1;
 }
 

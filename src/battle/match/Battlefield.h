@@ -33,7 +33,8 @@ public:
     DestructibleTerrain& Terrain() const { return *mTerrain; }
     WaterSurfaceView& Water() const { return *mWater; }
 
-    /// Where a team's fighter starts: above the lowest stretch of ground near its side of the map.
+    /// Where a team's fighter starts: above the lowest stretch of ground near its side of the map that does not trap
+    /// it.
     Vec2 SpawnPoint(int team) const;
 
     /// Passes on the `Changed` of whichever terrain is the current one.

@@ -1,0 +1,191 @@
+#include "battle/match/StartSpot.h"
+
+#include "engine/physics/Physics.h"
+#include "terrain/PhysicsLayers.h"
+#include "terrain/TerrainMask.h"
+#include "worldgen/GeneratedWorld.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Brindax::Gameplay {
+
+namespace {
+
+// In pixels, but for the clearance.
+constexpr std::array BASE_COLUMNS{324, 756};
+constexpr int SEARCH_REACH = 60;
+constexpr int WINDOW_REACH = 9;
+constexpr float CLEARANCE = 0.8f;
+/// How far from the lowest window a trapping start may move, and how many columns either side of where it goes must
+/// be clear as well.
+constexpr int SHIFT_REACH = 2 * SEARCH_REACH;
+constexpr int SPARE_COLUMNS = 4;
+
+/// The fighter's body capsule, lying on the ground.
+constexpr Shape BODY = Shape::Capsule({0.95f, 0.5f});
+/// A jump from rest leaves at this velocity, mirrored for the left.
+constexpr Vec2 JUMP_VELOCITY{3.0f, 6.0f};
+/// The friction between the ground and a fighter that strikes it.
+constexpr float FRICTION = 0.4f;
+/// A jump that glances off more than this many times is taken for stuck.
+constexpr int MOST_GLANCES = 4;
+/// What a first move must win for the fighter to count as free: this much height, or this far across. One that slid
+/// down into its resting place presses on the ground that it slid along and gets less of the room than one that
+/// dropped straight in, so it must find more.
+struct Room {
+    float Lift;
+    float Across;
+};
+constexpr Room ROOM_AFTER_SLIDE{0.35f, 0.55f};
+constexpr Room ROOM_AFTER_DROP{0.25f, 0.45f};
+/// A crawl follows the ground in steps this wide, over grades of at most this much.
+constexpr float CRAWL_STEP = 0.05f;
+constexpr float STEEPEST_CRAWL = 2.25f;
+
+/// Ground whose normal rises less steeply than this gives the fighter no footing.
+constexpr float STANDING_NORMAL = 0.45f;
+constexpr float SLIDE_STEP = 0.02f;
+/// A fighter that slid down less than the first from where it touched the ground dropped straight in; one that slid
+/// at least the second went down into a notch.
+constexpr float STRAIGHT_DROP = 0.01f;
+constexpr float LONG_SLIDE = 0.4f;
+constexpr int LONGEST_SLIDE = 200;
+
+const QueryFilter GROUND = QueryFilter::WithoutTriggers(TERRAIN_MASK);
+
+/// The highest solid pixel of a column above the bottom row, or 0 where there is none.
+int columnHeight(const TerrainMask& mask, int x) {
+    for (int y = GeneratedWorld::Height - 1; y > 0; --y) {
+        if (mask.IsSolid(x, y)) return y;
+    }
+    return 0;
+}
+
+/// What is left of `velocity` once it has struck a surface facing along `normal`: it keeps only its slide along the
+/// surface, and friction takes from that as much as the blow was strong.
+Vec2 glance(Vec2 velocity, Vec2 normal) {
+    const float into = std::min(0.0f, Dot(velocity, normal));
+    const Vec2 slide = velocity - into * normal;
+    const float speed = Length(slide);
+    return speed > 0.0f ? slide * (std::max(0.0f, speed + FRICTION * into) / speed) : slide;
+}
+
+/// What a fighter must find to get away after sliding `slide` down from where it touched the ground. One that slid
+/// only a little stopped on the slope that it landed on, with the room that the lowest window gave it.
+std::optional<Room> roomToGetAway(float slide) {
+    if (slide < STRAIGHT_DROP) return ROOM_AFTER_DROP;
+    if (slide >= LONG_SLIDE) return ROOM_AFTER_SLIDE;
+    return std::nullopt;
+}
+
+} // namespace
+
+Vec2 StartSpot::For(int team) const {
+    const int base = BASE_COLUMNS.at(team);
+    // Each column is scanned once, and only when a window needs it; a window's height is the highest of its columns.
+    constexpr int REACH = SEARCH_REACH + SHIFT_REACH + SPARE_COLUMNS + WINDOW_REACH;
+    std::array<int, 2 * REACH + 1> heights;
+    heights.fill(-1);
+    const auto windowHeight = [&](int column) {
+        int highest = 0;
+        for (int x = column - WINDOW_REACH; x <= column + WINDOW_REACH; ++x) {
+            int& height = heights.at(x - base + REACH);
+            if (height < 0) height = columnHeight(mMask, x);
+            highest = std::max(highest, height);
+        }
+        return highest;
+    };
+    const auto dropPoint = [&](int column) {
+        return mMask.PixelCenterToWorld(column, windowHeight(column)) + Vec2(0.0f, CLEARANCE);
+    };
+
+    // Ties keep the leftmost window.
+    int lowest = base;
+    int lowestHeight = GeneratedWorld::Height;
+    for (int column = base - SEARCH_REACH; column <= base + SEARCH_REACH; ++column) {
+        if (const int height = windowHeight(column); height < lowestHeight) {
+            lowest = column;
+            lowestHeight = height;
+        }
+    }
+    // The nearest column that does not trap, the left one first, and with room to spare: a start on the very lip
+    // of a trap would slide in at the least nudge.
+    const auto isClear = [&](int column) {
+        for (int near = column - SPARE_COLUMNS; near <= column + SPARE_COLUMNS; ++near) {
+            if (Traps(dropPoint(near))) return false;
+        }
+        return true;
+    };
+    if (!Traps(dropPoint(lowest))) return dropPoint(lowest);
+    for (int shift = 1; shift <= SHIFT_REACH; ++shift) {
+        for (const int column : {lowest - shift, lowest + shift}) {
+            if (isClear(column)) return dropPoint(column);
+        }
+    }
+    return dropPoint(lowest);
+}
+
+bool StartSpot::Traps(Vec2 point) const {
+    const auto landing = land(point);
+    // Whatever falls into the water is the water's business.
+    if (!landing) return false;
+    const auto room = roomToGetAway(landing->Slide);
+    if (!room) return false;
+    for (const float direction : {-1.0f, 1.0f}) {
+        if (canJump(landing->Rest, direction, room->Lift) || canCrawl(landing->Rest, direction, room->Across))
+            return false;
+    }
+    return true;
+}
+
+std::optional<StartSpot::Landing> StartSpot::land(Vec2 point) const {
+    const auto dropFrom = [&](Vec2 from) { return mPhysics.Cast(BODY, from, {0.0f, -1.0f}, UNLIMITED, GROUND); };
+    auto support = dropFrom(point);
+    if (!support) return std::nullopt;
+    const float touchdown = support->Centroid.y;
+    // On ground too steep to stand on, the fighter slides off downhill until it meets ground that holds it.
+    for (int step = 0; support && support->Normal.y <= STANDING_NORMAL && step < LONGEST_SLIDE; ++step) {
+        const auto next = dropFrom(support->Centroid + Vec2(std::copysign(SLIDE_STEP, support->Normal.x), 0.0f));
+        // Wedged.
+        if (next && next->Distance <= 0.0f) break;
+        support = next;
+    }
+    if (!support) return std::nullopt;
+    return Landing{support->Centroid, touchdown - support->Centroid.y};
+}
+
+bool StartSpot::canJump(Vec2 rest, float direction, float lift) const {
+    // The jump glances off the walls that it meets, as the body does; so early in the flight, gravity has hardly bent
+    // its path, but it decides how much higher what is left of the upward speed can carry it.
+    Vec2 velocity{direction * JUMP_VELOCITY.x, JUMP_VELOCITY.y};
+    Vec2 at = rest;
+    for (int strike = 0; strike <= MOST_GLANCES; ++strike) {
+        const float rise = at.y - rest.y;
+        if (velocity.y <= 0.0f || rise + velocity.y * velocity.y / (-2.0f * Physics::GRAVITY.y) < lift) return false;
+        const Vec2 heading = Normalized(velocity);
+        const auto hit = mPhysics.Cast(BODY, at, heading, (lift - rise) / heading.y, GROUND);
+        if (!hit) return true;
+        // Whatever overhangs the jump stops it dead.
+        if (hit->Normal.y < 0.0f) return false;
+        at = hit->Centroid;
+        velocity = glance(velocity, hit->Normal);
+    }
+    return false;
+}
+
+bool StartSpot::canCrawl(Vec2 rest, float direction, float across) const {
+    // Step along the ground: each step looks down for the ground from as high as the steepest grade allows.
+    Vec2 at = rest;
+    const float rise = CRAWL_STEP * STEEPEST_CRAWL;
+    while (std::abs(at.x - rest.x) < across) {
+        const Vec2 above{at.x + direction * CRAWL_STEP, at.y + rise};
+        const auto ground = mPhysics.Cast(BODY, above, {0.0f, -1.0f}, UNLIMITED, GROUND);
+        if (!ground) return true;
+        if (ground->Distance <= 0.0f) return false;
+        at = ground->Centroid;
+    }
+    return true;
+}
+
+} // namespace Brindax::Gameplay
