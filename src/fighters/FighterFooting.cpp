@@ -15,8 +15,7 @@ constexpr Vec2 DOWN{0.0f, -1.0f};
 constexpr QueryFilter GROUND_FILTER = QueryFilter::WithoutTriggers(TERRAIN_AND_FIGHTER_MASK);
 
 constexpr float PROBE_DISTANCE = 0.075f;
-// The least upward part of the normal of a surface to stand on, and of one that merely holds a fighter up.
-constexpr float STANDING_NORMAL = 0.45f;
+// The least upward part of the normal of a surface that merely holds a fighter up.
 constexpr float TOUCHING_NORMAL = 0.01f;
 
 // The grade is sampled by a row of rays that fall from above the ground ahead.
@@ -30,7 +29,6 @@ constexpr float GRADE_REACH_DOWNHILL = 3.5f;
 constexpr float UNDER_OVERHEAD = 0.01f;
 constexpr float HIGHEST_STEP = 0.4f;
 constexpr float LEAST_RISE = 0.01f;
-constexpr float STEEPEST_GRADE = 2.25f;
 /// A steep climb aims above the slope, to clear the corners of its pixels.
 constexpr float STEEP_GRADE_LEAD = 1.25f;
 

@@ -16,8 +16,11 @@ namespace Brindax::Gameplay {
 /// What a fighter can tell about the ground under it and ahead of it. Nothing here allocates.
 class FighterFooting {
 public:
-    /// A grade above this (rise over run) takes an effort to climb.
+    /// The least upward part of the normal of a surface to stand on.
+    static constexpr float STANDING_NORMAL = 0.45f;
+    /// A grade above this (rise over run) takes an effort to climb, and one above the steepest cannot be climbed.
     static constexpr float STEEP_GRADE = 1.1f;
+    static constexpr float STEEPEST_GRADE = 2.25f;
 
     FighterFooting(const Physics& physics, const ShapeCollider& capsule) : mPhysics(physics), mCapsule(capsule) {}
 

@@ -7,7 +7,6 @@
 namespace Brindax::Gameplay {
 namespace {
 
-constexpr float JUMP_SPEED = 6.0f;
 constexpr float DOUBLE_JUMP_WINDOW = 0.28f;
 constexpr float BACKFLIP_DISTANCE = 0.8f;
 /// The part of the flight that the spin takes, so that the fighter comes down upright.

@@ -14,6 +14,8 @@ namespace Brindax::Gameplay {
 /// One jump, from take-off to landing, and the backflip that it may turn into.
 class FighterJump {
 public:
+    static constexpr float JUMP_SPEED = 6.0f;
+
     FighterJump(Body& body, const Clock& clock) : mBody(body), mClock(clock) {}
 
     bool IsUnderWay() const { return mbUnderWay; }

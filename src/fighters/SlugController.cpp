@@ -13,7 +13,6 @@
 namespace Brindax::Gameplay {
 namespace {
 
-constexpr Vec2 BODY_SIZE{0.95f, 0.5f};
 constexpr Vec2 HIT_AREA_SIZE{0.9f, 1.25f};
 constexpr Vec2 HIT_AREA_OFFSET{0.0f, 0.375f};
 /// On a fighter that faces right.

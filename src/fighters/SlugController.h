@@ -27,6 +27,8 @@ class WaterSurfaceView;
 class SlugController final : public Component {
 public:
     static constexpr float MAX_HEALTH = 100.0f;
+    /// Of the body capsule, which lies on its side.
+    static constexpr Vec2 BODY_SIZE{0.95f, 0.5f};
 
     SlugController();
     ~SlugController() override;

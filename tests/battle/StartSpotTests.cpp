@@ -17,7 +17,7 @@ constexpr float CLEARANCE = 0.8f;
 TEST(StartSpot, OnGroundThatTrapsNobodyEachSideKeepsItsLowestLeftmostWindow) {
     FighterArena arena;
     const DestructibleTerrain& terrain = arena.SetGround(MAP, [](int, int y) { return y <= FLOOR_ROW; });
-    const StartSpot spot(terrain.Mask(), arena.GetRuntime().GetPhysics());
+    const StartSpot spot(terrain.Mask(), arena.GetRuntime().GetPhysics(), FighterArena::WALKING_SPEED);
     EXPECT_EQ(spot.For(0), terrain.Mask().PixelCenterToWorld(264, FLOOR_ROW) + Vec2(0.0f, CLEARANCE));
     EXPECT_EQ(spot.For(1), terrain.Mask().PixelCenterToWorld(696, FLOOR_ROW) + Vec2(0.0f, CLEARANCE));
 }

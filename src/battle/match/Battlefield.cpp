@@ -33,8 +33,8 @@ void Battlefield::Reset() {
     mTerrain->ResetTerrain();
 }
 
-Vec2 Battlefield::SpawnPoint(int team) const {
-    return StartSpot(mTerrain->Mask(), mRoot.GetRuntime().GetPhysics()).For(team);
+Vec2 Battlefield::SpawnPoint(int team, float walkingSpeed) const {
+    return StartSpot(mTerrain->Mask(), mRoot.GetRuntime().GetPhysics(), walkingSpeed).For(team);
 }
 
 } // namespace Brindax::Gameplay

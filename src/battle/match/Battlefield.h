@@ -34,8 +34,8 @@ public:
     WaterSurfaceView& Water() const { return *mWater; }
 
     /// Where a team's fighter starts: above the lowest stretch of ground near its side of the map that does not trap
-    /// it.
-    Vec2 SpawnPoint(int team) const;
+    /// a fighter that walks and so jumps at `walkingSpeed`.
+    Vec2 SpawnPoint(int team, float walkingSpeed) const;
 
     /// Passes on the `Changed` of whichever terrain is the current one.
     Event<> GroundChanged;

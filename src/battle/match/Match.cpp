@@ -53,7 +53,8 @@ Match::Match(Object& root, PrototypeVisuals& visuals, const Camera& camera, Batt
 void Match::Begin() {
     for (int team = 0; team < TEAM_COUNT; ++team) {
         const CharacterType type = mCharacterTypes[team];
-        SlugController& fighter = spawn(objectNameOf(type), mBattlefield.SpawnPoint(team), team, type, &mCamera);
+        SlugController& fighter =
+            spawn(objectNameOf(type), mBattlefield.SpawnPoint(team, WALKING_SPEED), team, type, &mCamera);
         if (team == 1 && !fighter.HasAnimatedVisual()) drawGrubSilhouette(fighter.VisualRoot(), mVisuals);
         mCombatants.emplace_back(&fighter);
     }

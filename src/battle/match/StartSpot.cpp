@@ -1,6 +1,10 @@
 #include "battle/match/StartSpot.h"
 
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsMaterial.h"
+#include "fighters/FighterFooting.h"
+#include "fighters/FighterJump.h"
+#include "fighters/SlugController.h"
 #include "terrain/PhysicsLayers.h"
 #include "terrain/TerrainMask.h"
 #include "worldgen/GeneratedWorld.h"
@@ -22,12 +26,9 @@ constexpr float CLEARANCE = 0.8f;
 constexpr int SHIFT_REACH = 2 * SEARCH_REACH;
 constexpr int SPARE_COLUMNS = 4;
 
-/// The fighter's body capsule, lying on the ground.
-constexpr Shape BODY = Shape::Capsule({0.95f, 0.5f});
-/// A jump from rest leaves at this velocity, mirrored for the left.
-constexpr Vec2 JUMP_VELOCITY{3.0f, 6.0f};
+constexpr Shape BODY = Shape::Capsule(SlugController::BODY_SIZE);
 /// The friction between the ground and a fighter that strikes it.
-constexpr float FRICTION = 0.4f;
+constexpr float FRICTION = PhysicsMaterial{}.Friction;
 /// A jump that glances off more than this many times is taken for stuck.
 constexpr int MOST_GLANCES = 4;
 /// What a first move must win for the fighter to count as free: this much height, or this far across. One that slid
@@ -39,12 +40,9 @@ struct Room {
 };
 constexpr Room ROOM_AFTER_SLIDE{0.35f, 0.55f};
 constexpr Room ROOM_AFTER_DROP{0.25f, 0.45f};
-/// A crawl follows the ground in steps this wide, over grades of at most this much.
+/// A crawl follows the ground in steps this wide.
 constexpr float CRAWL_STEP = 0.05f;
-constexpr float STEEPEST_CRAWL = 2.25f;
-
-/// Ground whose normal rises less steeply than this gives the fighter no footing.
-constexpr float STANDING_NORMAL = 0.45f;
+constexpr float STANDING_NORMAL = FighterFooting::STANDING_NORMAL;
 constexpr float SLIDE_STEP = 0.02f;
 /// A fighter that slid down less than the first from where it touched the ground dropped straight in; one that slid
 /// at least the second went down into a notch.
@@ -158,7 +156,8 @@ std::optional<StartSpot::Landing> StartSpot::land(Vec2 point) const {
 bool StartSpot::canJump(Vec2 rest, float direction, float lift) const {
     // The jump glances off the walls that it meets, as the body does; so early in the flight, gravity has hardly bent
     // its path, but it decides how much higher what is left of the upward speed can carry it.
-    Vec2 velocity{direction * JUMP_VELOCITY.x, JUMP_VELOCITY.y};
+    // A jump from rest leaves at walking speed.
+    Vec2 velocity{direction * mWalkingSpeed, FighterJump::JUMP_SPEED};
     Vec2 at = rest;
     for (int strike = 0; strike <= MOST_GLANCES; ++strike) {
         const float rise = at.y - rest.y;
@@ -177,7 +176,7 @@ bool StartSpot::canJump(Vec2 rest, float direction, float lift) const {
 bool StartSpot::canCrawl(Vec2 rest, float direction, float across) const {
     // Step along the ground: each step looks down for the ground from as high as the steepest grade allows.
     Vec2 at = rest;
-    const float rise = CRAWL_STEP * STEEPEST_CRAWL;
+    const float rise = CRAWL_STEP * FighterFooting::STEEPEST_GRADE;
     while (std::abs(at.x - rest.x) < across) {
         const Vec2 above{at.x + direction * CRAWL_STEP, at.y + rise};
         const auto ground = mPhysics.Cast(BODY, above, {0.0f, -1.0f}, UNLIMITED, GROUND);

@@ -17,7 +17,8 @@ class TerrainMask;
 /// to the nearest column that does not.
 class StartSpot {
 public:
-    StartSpot(const TerrainMask& mask, const Physics& physics) : mMask(mask), mPhysics(physics) {}
+    StartSpot(const TerrainMask& mask, const Physics& physics, float walkingSpeed)
+        : mMask(mask), mPhysics(physics), mWalkingSpeed(walkingSpeed) {}
 
     /// The point from which the fighter drops.
     Vec2 For(int team) const;
@@ -39,6 +40,7 @@ private:
 
     const TerrainMask& mMask;
     const Physics& mPhysics;
+    float mWalkingSpeed;
 };
 
 } // namespace Brindax::Gameplay
