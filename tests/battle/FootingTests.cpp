@@ -21,11 +21,12 @@ TEST(Footing, EveryFighterStandsWhereTheBattlePutsItAndCanJumpAway) {
 
 // Clock seeds whose maps once dropped a fighter onto the flank of a round object, from which it slid down into the
 // notch against the next object or the slope, or else straight into such a notch: every jump struck an overhang and
-// the crawl had no room, and only a backflip got it out, if anything did. Each now starts beside the notch.
+// the crawl had no room, and only a backflip got it out, if anything did. Each now starts beside the notch; the last
+// slid on into one that its start did not foresee, and is dropped again beside it once it rests there.
 TEST(Footing, AFighterThatCouldNotJumpOrCrawlOutOfItsStartNowGetsAway) {
     using enum FirstMoveTrial::Move;
     for (const auto& [seed, team] : {std::pair(5181, 1), std::pair(20722, 1), std::pair(777477, 0),
-                                     std::pair(2000904, 1), std::pair(600000525, 0)}) {
+                                     std::pair(2000904, 1), std::pair(600000525, 0), std::pair(1100001220, 1)}) {
         SCOPED_TRACE(testing::Message() << "clock seed " << seed << ", team " << team);
         bool away = false;
         for (const auto move : {JumpLeft, JumpRight, CrawlLeft, CrawlRight})

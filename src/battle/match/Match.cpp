@@ -1,6 +1,7 @@
 #include "battle/match/Match.h"
 
 #include "battle/match/Battlefield.h"
+#include "battle/match/StartWatch.h"
 #include "engine/Runtime.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Object.h"
@@ -56,6 +57,8 @@ void Match::Begin() {
         SlugController& fighter =
             spawn(objectNameOf(type), mBattlefield.SpawnPoint(team, WALKING_SPEED), team, type, &mCamera);
         if (team == 1 && !fighter.HasAnimatedVisual()) drawGrubSilhouette(fighter.VisualRoot(), mVisuals);
+        // The spot is judged before the fighter lands; where it comes to rest is judged again there.
+        fighter.GetObject().Add<StartWatch>(fighter, mBattlefield, WALKING_SPEED);
         mCombatants.emplace_back(&fighter);
     }
     mTurns.emplace(mCombatants);

@@ -25,21 +25,20 @@ constexpr float CLEARANCE = 0.8f;
 /// be clear as well.
 constexpr int SHIFT_REACH = 2 * SEARCH_REACH;
 constexpr int SPARE_COLUMNS = 4;
+/// How far across from where a fighter was found trapped it must land, when it is dropped again.
+constexpr float AWAY_FROM_TRAP = 1.0f;
 
 constexpr Shape BODY = Shape::Capsule(SlugController::BODY_SIZE);
 /// The friction between the ground and a fighter that strikes it.
 constexpr float FRICTION = PhysicsMaterial{}.Friction;
 /// A jump that glances off more than this many times is taken for stuck.
 constexpr int MOST_GLANCES = 4;
-/// What a first move must win for the fighter to count as free: this much height, or this far across. One that slid
-/// down into its resting place presses on the ground that it slid along and gets less of the room than one that
-/// dropped straight in, so it must find more.
-struct Room {
-    float Lift;
-    float Across;
-};
-constexpr Room ROOM_AFTER_SLIDE{0.35f, 0.55f};
-constexpr Room ROOM_AFTER_DROP{0.25f, 0.45f};
+/// One that slid down into its resting place presses on the ground that it slid along and gets less of the room than
+/// one that dropped straight in, so it must find more.
+constexpr StartSpot::Room ROOM_AFTER_SLIDE{0.35f, 0.55f};
+constexpr StartSpot::Room ROOM_AFTER_DROP{0.25f, 0.45f};
+/// Where the fighter is found at rest, there is no guessing, and it must find what a first move must win.
+constexpr StartSpot::Room ROOM_AT_REST{0.3f, 0.5f};
 /// A crawl follows the ground in steps this wide.
 constexpr float CRAWL_STEP = 0.05f;
 constexpr float STANDING_NORMAL = FighterFooting::STANDING_NORMAL;
@@ -71,7 +70,7 @@ Vec2 glance(Vec2 velocity, Vec2 normal) {
 
 /// What a fighter must find to get away after sliding `slide` down from where it touched the ground. One that slid
 /// only a little stopped on the slope that it landed on, with the room that the lowest window gave it.
-std::optional<Room> roomToGetAway(float slide) {
+std::optional<StartSpot::Room> roomToGetAway(float slide) {
     if (slide < STRAIGHT_DROP) return ROOM_AFTER_DROP;
     if (slide >= LONG_SLIDE) return ROOM_AFTER_SLIDE;
     return std::nullopt;
@@ -81,23 +80,6 @@ std::optional<Room> roomToGetAway(float slide) {
 
 Vec2 StartSpot::For(int team) const {
     const int base = BASE_COLUMNS.at(team);
-    // Each column is scanned once, and only when a window needs it; a window's height is the highest of its columns.
-    constexpr int REACH = SEARCH_REACH + SHIFT_REACH + SPARE_COLUMNS + WINDOW_REACH;
-    std::array<int, 2 * REACH + 1> heights;
-    heights.fill(-1);
-    const auto windowHeight = [&](int column) {
-        int highest = 0;
-        for (int x = column - WINDOW_REACH; x <= column + WINDOW_REACH; ++x) {
-            int& height = heights.at(x - base + REACH);
-            if (height < 0) height = columnHeight(mMask, x);
-            highest = std::max(highest, height);
-        }
-        return highest;
-    };
-    const auto dropPoint = [&](int column) {
-        return mMask.PixelCenterToWorld(column, windowHeight(column)) + Vec2(0.0f, CLEARANCE);
-    };
-
     // Ties keep the leftmost window.
     int lowest = base;
     int lowestHeight = GeneratedWorld::Height;
@@ -107,21 +89,57 @@ Vec2 StartSpot::For(int team) const {
             lowestHeight = height;
         }
     }
-    // The nearest column that does not trap, the left one first, and with room to spare: a start on the very lip
-    // of a trap would slide in at the least nudge.
+    if (!Traps(dropPoint(lowest))) return dropPoint(lowest);
+    return nearestClear(lowest, std::nullopt).value_or(dropPoint(lowest));
+}
+
+Vec2 StartSpot::Beside(Vec2 rest) const {
+    return nearestClear(mMask.WorldToPixel(rest).x, rest).value_or(dropPoint(mMask.WorldToPixel(rest).x));
+}
+
+std::optional<Vec2> StartSpot::RestFrom(Vec2 point) const {
+    const auto landing = land(point);
+    return landing ? std::optional(landing->Rest) : std::nullopt;
+}
+
+bool StartSpot::TrapsAt(Vec2 rest) const {
+    return trapsAt(rest, ROOM_AT_REST);
+}
+
+// The nearest column that does not trap, the left one first, and with room to spare: a start on the very lip of a
+// trap would slide in at the least nudge.
+std::optional<Vec2> StartSpot::nearestClear(int from, std::optional<Vec2> trap) const {
     const auto isClear = [&](int column) {
         for (int near = column - SPARE_COLUMNS; near <= column + SPARE_COLUMNS; ++near) {
             if (Traps(dropPoint(near))) return false;
         }
-        return true;
+        // What a fighter found to trap it, the drop must land it well away from.
+        const auto landing = land(dropPoint(column));
+        return !trap || !landing || std::abs(landing->Rest.x - trap->x) >= AWAY_FROM_TRAP;
     };
-    if (!Traps(dropPoint(lowest))) return dropPoint(lowest);
     for (int shift = 1; shift <= SHIFT_REACH; ++shift) {
-        for (const int column : {lowest - shift, lowest + shift}) {
-            if (isClear(column)) return dropPoint(column);
+        for (const int column : {from - shift, from + shift}) {
+            if (column - WINDOW_REACH >= 0 && column + WINDOW_REACH < mMask.Width() && isClear(column))
+                return dropPoint(column);
         }
     }
-    return dropPoint(lowest);
+    return std::nullopt;
+}
+
+int StartSpot::windowHeight(int column) const {
+    // Each column is scanned once, and only when a window needs it; a window's height is the highest of its columns.
+    if (mHeights.empty()) mHeights.assign(static_cast<std::size_t>(mMask.Width()), -1);
+    int highest = 0;
+    for (int x = std::max(0, column - WINDOW_REACH); x <= std::min(mMask.Width() - 1, column + WINDOW_REACH); ++x) {
+        int& height = mHeights[static_cast<std::size_t>(x)];
+        if (height < 0) height = columnHeight(mMask, x);
+        highest = std::max(highest, height);
+    }
+    return highest;
+}
+
+Vec2 StartSpot::dropPoint(int column) const {
+    return mMask.PixelCenterToWorld(column, windowHeight(column)) + Vec2(0.0f, CLEARANCE);
 }
 
 bool StartSpot::Traps(Vec2 point) const {
@@ -129,10 +147,12 @@ bool StartSpot::Traps(Vec2 point) const {
     // Whatever falls into the water is the water's business.
     if (!landing) return false;
     const auto room = roomToGetAway(landing->Slide);
-    if (!room) return false;
+    return room && trapsAt(landing->Rest, *room);
+}
+
+bool StartSpot::trapsAt(Vec2 rest, Room room) const {
     for (const float direction : {-1.0f, 1.0f}) {
-        if (canJump(landing->Rest, direction, room->Lift) || canCrawl(landing->Rest, direction, room->Across))
-            return false;
+        if (canJump(rest, direction, room.Lift) || canCrawl(rest, direction, room.Across)) return false;
     }
     return true;
 }
