@@ -4,12 +4,11 @@
 #include "engine/Runtime.h"
 #include "fighters/SlugController.h"
 #include "terrain/DestructibleTerrain.h"
+#include "turns/TurnController.h"
 
 namespace Brindax::Gameplay {
 namespace {
 
-/// As long as the turns wait for fighters to come to rest.
-constexpr float RESTING = 0.3f;
 /// A fighter that comes to rest this near where its start expected it was judged there already.
 constexpr float FORESEEN = 0.8f;
 /// A ground that defeats the search this often is left as it is.
@@ -24,7 +23,8 @@ void StartWatch::OnCreate() {
 void StartWatch::OnFixedStep(float deltaTime) {
     if (!mFighter.IsAlive()) return DestroyComponent();
     mRestTime = mFighter.IsSettled() && mFighter.IsGrounded() ? mRestTime + deltaTime : 0.0f;
-    if (mRestTime < RESTING) return;
+    // As long as the turns wait for fighters to come to rest.
+    if (mRestTime < TurnController::STABLE_DURATION) return;
     const Vec2 rest = mFighter.Position();
     const bool foreseen = mExpectedRest && Distance(rest, *mExpectedRest) < FORESEEN;
     if (foreseen || mDrops == MOST_DROPS || !spot().TrapsAt(rest)) return DestroyComponent();
