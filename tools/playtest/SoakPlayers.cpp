@@ -393,22 +393,26 @@ void SoakPlayers::tidy() {
 }
 
 void SoakPlayers::leaveMatch() {
-    if (!battle()) return;
-    // The result card follows the end of the match, and comes in with a flourish.
-    if (battle()->GetMatch().TurnState() == ETurnState::GameOver) {
-        runUntil([this] { return battle()->Hud().IsMatchResultVisible(); }, 10.0 * SECOND);
-        run(0.5 * SECOND);
-    }
-    const bool over = battle()->Hud().IsMatchResultVisible();
-    const bool home = mRandom.Next(4) == 0;
-    bool left = over ? tap(home ? "result-home" : "result-rematch")
-                     : !home && tap("match-menu-actions") && tap("match-action-restart");
-    if (!left) left = tap("touch-home");
-    tap("confirmation-confirm");
-    tidy();
-    if (!left) {
-        mWatch.Fail("there was no way out of the match: " + describe());
-        mDriver.Start(HOME_SCENE);
+    // A match may still end by itself on the way out, as goop takes a fighter's last health, and then the way out is
+    // the result card's. A match that has just begun is never over.
+    for (int attempt = 0; attempt < 2 && battle(); ++attempt) {
+        if (attempt > 0 && battle()->GetMatch().TurnState() != ETurnState::GameOver) return;
+        // The result card follows the end of the match, and comes in with a flourish.
+        if (battle()->GetMatch().TurnState() == ETurnState::GameOver) {
+            runUntil([this] { return battle()->Hud().IsMatchResultVisible(); }, 10.0 * SECOND);
+            run(0.5 * SECOND);
+        }
+        const bool over = battle()->Hud().IsMatchResultVisible();
+        const bool home = mRandom.Next(4) == 0;
+        bool left = over ? tap(home ? "result-home" : "result-rematch")
+                         : !home && tap("match-menu-actions") && tap("match-action-restart");
+        if (!left) left = tap("touch-home");
+        tap("confirmation-confirm");
+        tidy();
+        if (!left) {
+            mWatch.Fail("there was no way out of the match: " + describe());
+            return mDriver.Start(HOME_SCENE);
+        }
     }
 }
 
